@@ -105,6 +105,11 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"toea_unid", [](int) { return QStringLiteral("1"); }},
       {"tooe_unid", [](int) { return QStringLiteral("1"); }},
       {"garp_unid", [](int) { return QStringLiteral("3"); }},
+      // Table 4.2.2's storehouses, of the kinds and codes of its lists.
+      {"caal_tial", [](int) { return QStringLiteral("BJ"); }},
+      {"caal_cval", [](int) { return QStringLiteral("LA"); }},
+      {"caal_cvav", [](int) { return QStringLiteral("VN"); }},
+      {"caal_cvai", [](int) { return QStringLiteral("IN"); }},
       {"manr_unid", [](int) { return QStringLiteral("2"); }},
       // Table 4.3's handling: the modality it opens on and the next, each with its company's
       // authorization, and residues of the catalogue.
@@ -117,7 +122,27 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"trat_edo", [](int) { return QStringLiteral("09"); }},
       {"trat_mun", [](int) { return QStringLiteral("09015"); }},
       {"trat_motr", [](int) { return QStringLiteral("ES"); }},
+      // Table 4.1.1's movements go to a destination type of the catalogue (a movement without one
+      // opens no transport), and table 4.1.2's wastes, their transports and destinations are of a
+      // modality the table opens on, its company's authorization stored.
+      {"desrs_tipodestino", [](int) { return QStringLiteral("RC"); }},
+      {"trars_frec", [](int) { return QStringLiteral("D"); }},
+      {"trars_unid", [](int) { return QStringLiteral("3"); }},
+      {"mtrars_frec", [](int) { return QStringLiteral("D"); }},
+      {"mtrars_unid", [](int) { return QStringLiteral("3"); }},
+      {"emprs_moma", [](int f) { return f == 0 ? QStringLiteral("ACO") : QStringLiteral("RET"); }},
+      {"manrs_moma", [](int) { return QStringLiteral("ACO"); }},
+      {"mtrars_moma", [](int) { return QStringLiteral("ACO"); }},
+      {"mdesrs_moma", [](int) { return QStringLiteral("ACO"); }},
       {"idsu_unid", [](int) { return QStringLiteral("31"); }},
+      // Table 5.2's and 5.3's rows: hazardous waste transferred to treatment.
+      {"emtr_tipoet", [](int) { return QStringLiteral("RP"); }},
+      {"emtr_tipo", [](int) { return QStringLiteral("G"); }},
+      {"eacc_tipo", [](int) { return QStringLiteral("G"); }},
+      // Their substances of the substance catalogue, and the events counted whole.
+      {"emtr_cas", [](int f) { return f == 0 ? QStringLiteral("79-34-5") : QStringLiteral("79-00-5"); }},
+      {"eacc_cas", [](int f) { return f == 0 ? QStringLiteral("79-34-5") : QStringLiteral("79-00-5"); }},
+      {"eacc_no_even", [](int f) { return 2 + f; }},
       {"emtr_unid", [](int) { return QStringLiteral("2"); }},
       {"eacc_emiu", [](int) { return QStringLiteral("3"); }},
       {"difi_unid", [](int) { return QStringLiteral("8"); }},
@@ -157,6 +182,8 @@ inline std::map<QString, ValorFijo> Valores_Fijos(int anio) {
       {"fain_clve_tipo", [](int) { return QStringLiteral("PT"); }},
       // A fuel of the energy catalogue, which the equipment's fuels are related to.
       {"comb_tecom", [](int f) { return f == 0 ? QStringLiteral("DI") : QStringLiteral("GN"); }},
+      // An equipment's emission led through a duct.
+      {"prco_temis", [](int) { return QStringLiteral("C"); }},
       // An equipment key as the catalogue writes it (three digits).
       {"prco_nomb", [](int f) { return QStringLiteral("02%1").arg(8 + f); }},
   };

@@ -14,23 +14,22 @@ class EncabezadosEnteros : public ProgramaEnVentanas, public ::testing::WithPara
 
 TEST_P(EncabezadosEnteros, NingunEncabezadoQuedaCortado) {
   const QString nombre = GetParam();
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  QList<ui::FlexGrid*> grids;
-  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
-    if (grid->isVisible() && grid->FixedRows() > 0) grids << grid;
-  // The grid fits its headings once the window is back in its event loop.
-  for (ui::FlexGrid* grid : grids)
-    EXPECT_EQ(
-        Hasta_Que_Pase([&] { return Encabezados_Cortados(*grid).join(QStringLiteral("; ")); }).toStdString(),
-        "")
-        << grid->objectName().toStdString();
-  Foto(QStringLiteral("encabezados_%1").arg(nombre));
-  Cierra(forma);
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    QList<ui::FlexGrid*> grids;
+    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+      if (grid->isVisible() && grid->FixedRows() > 0) grids << grid;
+    // The grid fits its headings once the window is back in its event loop.
+    for (ui::FlexGrid* grid : grids)
+      EXPECT_EQ(
+          Hasta_Que_Pase([&] { return Encabezados_Cortados(*grid).join(QStringLiteral("; ")); }).toStdString(),
+          "")
+          << grid->objectName().toStdString();
+    Foto(QStringLiteral("encabezados_%1").arg(nombre));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, EncabezadosEnteros,
-                         ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                            return info.param.toStdString();
                          });

@@ -137,14 +137,13 @@ class LargoDeColumna : public ProgramaEnVentanas, public ::testing::WithParamInt
 TEST_P(LargoDeColumna, UnaCajaNoTomaMasDeLoQueSuColumnaGuarda) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  Recorre_Cajas(*forma);
-  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
-    if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
-  RecordProperty("cajas_de_columna", revisadas);
-  std::printf("%s: %d cajas de columna revisadas\n", qPrintable(nombre), revisadas);
-  Cierra(forma);
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    Recorre_Cajas(*forma);
+    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+      if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
+    RecordProperty("cajas_de_columna", revisadas);
+    std::printf("%s: %d cajas de columna revisadas\n", qPrintable(nombre), revisadas);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, LargoDeColumna, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),

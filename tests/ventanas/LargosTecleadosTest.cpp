@@ -205,20 +205,19 @@ class LargoTecleado : public ProgramaEnVentanas, public ::testing::WithParamInte
 
 TEST_P(LargoTecleado, UnaTeclaQueNoEntraSeRechazaConSuRazon) {
   const QString nombre = GetParam();
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  Revisa_Aspecto(*forma);
-  for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
-    if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
-  if (forma && forma->Cargada()) Recorre_Cajas(forma);
-  RecordProperty("cajas_con_largo", revisadas);
-  RecordProperty("cajas_con_filtro", filtradas);
-  RecordProperty("cajas_cerradas", aspectos);
-  std::printf("%s: %d cajas revisadas, %d con largo\n", qPrintable(nombre), filtradas, revisadas);
-  Cierra(forma);
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    Revisa_Aspecto(*forma);
+    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+      if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
+    if (forma && forma->Cargada()) Recorre_Cajas(forma);
+    RecordProperty("cajas_con_largo", revisadas);
+    RecordProperty("cajas_con_filtro", filtradas);
+    RecordProperty("cajas_cerradas", aspectos);
+    std::printf("%s: %d cajas revisadas, %d con largo\n", qPrintable(nombre), filtradas, revisadas);
+  });
 }
 
-INSTANTIATE_TEST_SUITE_P(Registro, LargoTecleado, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+INSTANTIATE_TEST_SUITE_P(Registro, LargoTecleado, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace

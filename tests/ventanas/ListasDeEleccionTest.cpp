@@ -33,6 +33,7 @@
 #include "sections/sec5/frmSec5_1.h"
 #include "sections/sec5/frmSec5_2.h"
 #include "tests/support/Herramientas.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
@@ -43,7 +44,7 @@ namespace {
 // or its code (the text before its first blank; "[code] description" in the waste lists), alone
 // or followed by ":" and a text.
 bool Celda_Con_Entrada(const QString& celda, const QString& entrada) {
-  const QString t = celda.trimmed(), e = entrada.trimmed();
+  const QString t = ProgramaEnVentanas::Valor_De_Celda(celda), e = entrada.trimmed();
   if (t.isEmpty() || e.isEmpty()) return false;
   if (t == e) return true;
   QString codigo = e.section(QLatin1Char(' '), 0, 0);
@@ -162,7 +163,7 @@ class ListasDeEleccion : public ProgramaEnVentanas {
     return elegida;
   }
 
-  enum class Modo { DobleClic, ClicYEnter };
+  enum class Modo { DobleClic, ClicYEnter, FlechasYEnter };
 
   // Opens the cell's list, chooses an entry away from the top with `modo`, and says what is wrong
   // (empty when the cell holds that entry); `hecho` tells whether a list was found and chosen from.
@@ -192,6 +193,12 @@ class ListasDeEleccion : public ProgramaEnVentanas {
                      .center());
       if (!Hasta([&] { return lista.vista && lista.vista->isVisible(); }, 5000)) return {};
     }
+    // The arrows and Enter choose in the lists of the windows other windows open: a pop-up the
+    // cell opened, or the lists of a window opened from another.
+    if (modo == Modo::FlechasYEnter && ui::MarcoMDI::FormaDe(lista.vista) == forma.data() && !Apertura_De(forma->Name())) {
+      for (int k = 0; k < 3 && lista.vista && lista.vista->isVisible(); ++k) real::Tecla(Qt::Key_Escape);
+      return {};
+    }
     QAbstractItemView& vista = *lista.vista;
     QPoint punto;
     const int i = Entrada_A_Elegir(vista, punto);
@@ -200,9 +207,22 @@ class ListasDeEleccion : public ProgramaEnVentanas {
     const QList<QLineEdit*> cajasAntes = Cajas_De_Texto();
     if (modo == Modo::DobleClic) {
       real::Doble_Clic(vista.viewport(), punto);
-    } else {
+    } else if (modo == Modo::ClicYEnter) {
       real::Clic(vista.viewport(), punto);
       if (forma && forma->Cargada() && !lista.desplegable) real::Tecla(Qt::Key_Return);
+    } else {
+      // Down from where the list stands until the entry is the highlighted one, then Enter.
+      const int n = vista.model()->rowCount(vista.rootIndex());
+      for (int paso = 0; paso <= n && lista.vista && vista.currentIndex().row() != i; ++paso) {
+        const int antes = vista.currentIndex().row();
+        real::Tecla(antes < i ? Qt::Key_Down : Qt::Key_Up);
+        if (!lista.vista || vista.currentIndex().row() == antes) break;
+      }
+      hecho = true;
+      if (!forma || !forma->Cargada()) return QStringLiteral("la ventana se cerró");
+      if (!lista.vista || vista.currentIndex().row() != i)
+        return QStringLiteral("las flechas no llevan la lista a «%1»").arg(entrada.trimmed());
+      real::Tecla(Qt::Key_Return);
     }
     hecho = true;
     if (!forma || !forma->Cargada()) return QStringLiteral("la ventana se cerró");
@@ -263,6 +283,14 @@ class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamI
   // database, lists of a single entry. Every other window with lists must let the walk choose.
   static const QSet<QString>& Listas_No_Recorridas() {
     static const QSet<QString> nombres = {
+        // Pickers whose rows are ticked in a grid, several of them at once.
+        QStringLiteral("frmListaGrid1"),
+        QStringLiteral("frmSec4_2Pop6"),
+        QStringLiteral("frmSec5_3Pop5"),
+        // Table 4.2.2's wastes: every entry of its lists is wider than the list, and the walk clicks
+        // only entries it shows whole; LaListaDeUnidadesDeLaTabla422NoQuedaPintadaSobreLaTabla
+        // chooses in its unit list with a click, a double click and the keys.
+        QStringLiteral("frmSec4_3P2"),
         QStringLiteral("frmSec2_12"),
         QStringLiteral("frmSec3_1"),
         QStringLiteral("frmTabla4_3"),
@@ -283,40 +311,43 @@ class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamI
 
 TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   const QString nombre = GetParam();
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  const bool conListas = Tiene_Listas(*forma);
-  Elige_Opciones(forma);
-  if (!forma || !forma->Cargada()) return;
+  bool conListas = false;
   int elegidas = 0;
-  for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
-    QPointer<ui::FlexGrid> grid(g);
-    if (!grid->isVisible()) continue;
-    const int fila = grid->FixedRows();
-    for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
-      if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
-      for (Modo modo : {Modo::DobleClic, Modo::ClicYEnter}) {
-        if (!grid || !forma || !forma->Cargada()) break;
-        const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
-                                      .arg(nombre, grid->objectName())
-                                      .arg(c)
-                                      .arg(modo == Modo::DobleClic ? QStringLiteral("doble clic")
-                                                                   : QStringLiteral("clic y Enter"))
-                                      .toStdString();
-        const QString texto = grid->TextMatrix(fila, c);
-        const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
-        bool hecho = false;
-        const QString falla = Elige_En_Celda(forma, *grid, fila, c, modo, hecho);
-        elegidas += hecho ? 1 : 0;
-        if (hecho) Foto(QStringLiteral("lista_%1_%2_%3").arg(nombre).arg(c).arg(int(modo)));
-        EXPECT_EQ(falla.toStdString(), "") << donde;
-        if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    conListas = Tiene_Listas(*forma);
+    Elige_Opciones(forma);
+    if (!forma || !forma->Cargada()) return;
+    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
+      QPointer<ui::FlexGrid> grid(g);
+      if (!grid->isVisible()) continue;
+      const int fila = grid->FixedRows();
+      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
+        for (Modo modo : {Modo::DobleClic, Modo::ClicYEnter, Modo::FlechasYEnter}) {
+          // A picker hides once a click has chosen in it.
+          if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
+          const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
+                                        .arg(nombre, grid->objectName())
+                                        .arg(c)
+                                        .arg(modo == Modo::DobleClic     ? QStringLiteral("doble clic")
+                                             : modo == Modo::ClicYEnter ? QStringLiteral("clic y Enter")
+                                                                        : QStringLiteral("flechas y Enter"))
+                                        .toStdString();
+          const QString texto = grid->TextMatrix(fila, c);
+          const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
+          bool hecho = false;
+          const QString falla = Elige_En_Celda(forma, *grid, fila, c, modo, hecho);
+          elegidas += hecho ? 1 : 0;
+          if (hecho) Foto(QStringLiteral("lista_%1_%2_%3").arg(nombre).arg(c).arg(int(modo)));
+          EXPECT_EQ(falla.toStdString(), "") << donde;
+          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+        }
       }
     }
-  }
-  RecordProperty("elegidas", elegidas);
-  std::cout << nombre.toStdString() << ": " << elegidas << " elecciones\n";
-  Cierra(forma);
+    RecordProperty("elegidas", elegidas);
+    std::cout << nombre.toStdString() << ": " << elegidas << " elecciones\n";
+  });
+  if (HasFatalFailure() || IsSkipped()) return;
   // A window with lists that let the walk choose nothing would pass untried.
   if (!conListas || elegidas > 0) return;
   if (Listas_No_Recorridas().contains(nombre))
@@ -324,7 +355,7 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   ADD_FAILURE() << nombre.toStdString() << " tiene listas y no se eligió en ninguna";
 }
 
-INSTANTIATE_TEST_SUITE_P(Registro, ListaDeCadaVentana, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+INSTANTIATE_TEST_SUITE_P(Registro, ListaDeCadaVentana, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 // The share of the pixels of `zona` (on the screen), `aparte` left out, that the screen shows

@@ -1,5 +1,6 @@
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -23,11 +25,15 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/Unidades.h"
+#include "sections/sec1/diagrama/AlmacenDiagrama.h"
+#include "sections/sec1/diagrama/Diagrama.h"
 #include "tests/support/Herramientas.h"
 #include "tests/support/ReporteClasificado.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/EntradaReal.h"
 
 namespace zqv::pruebas {
@@ -85,6 +91,26 @@ const QSet<QString>& ProgramaEnVentanas::Formas_Fuera_Del_Marco() {
   return nombres;
 }
 
+const QMap<QString, QString>& ProgramaEnVentanas::Ventanas_Sin_Abridor() {
+  static const QMap<QString, QString> nombres = {
+      // The diagram's pop-up menu offers "Sección 2.1.2" beside "Sección 2.1.1" and opens only the
+      // latter's dialog; no other window opens these two.
+      {QStringLiteral("frmSec1_1Pop2_12"),
+       QStringLiteral("el menú del diagrama ofrece la sección 2.1.2 y no abre su diálogo; ninguna ventana lo abre")},
+      {QStringLiteral("frmSec1_1Pop2_3"), QStringLiteral("ninguna ventana del programa abre el diálogo de la sección 2.3")},
+      // The record forms of a generated waste's transfers and of an acquired waste's origins open
+      // from buttons their openers keep hidden; the grids' last columns open the pop-up grids of
+      // the same rows instead.
+      {QStringLiteral("frmResSolid2"),
+       QStringLiteral("el botón «Transferencia» de frmResSolid1 que la abre está oculto; su última columna abre "
+                      "frmSec4_1BEsta")},
+      {QStringLiteral("frmResSolid4"),
+       QStringLiteral("el botón «Procedencia» de frmResSolid3 que la abre está oculto; su última columna abre "
+                      "frmSec4_1BEsta2")},
+  };
+  return nombres;
+}
+
 void ProgramaEnVentanas::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     ZQV_FALTA_HERRAMIENTA("real windows need Qt's xcb platform on an X server");
@@ -125,6 +151,20 @@ void ProgramaEnVentanas::TearDown() {
   // Unloading the frame ends the program's work: it unloads every window and closes the database.
   if (ui::MarcoMDI* marco = Marco()) marco->Unload();
   ui::Forms::DescargaTodas();
+  // A window that a No kept open (its question asks whether to go on and drop its edits) goes
+  // with a Yes: a window left loaded would be the next test's, over a database that is gone.
+  for (int intento = 0; intento < 3; ++intento) {
+    bool quedan = false;
+    for (ui::Forma* f : ui::Forms::Todas()) {
+      if (!f->Cargada()) continue;
+      quedan = true;
+      servicio->Responde(ui::vbYes);
+      f->Unload();
+    }
+    if (!quedan) break;
+  }
+  for (ui::Forma* f : ui::Forms::Todas())
+    EXPECT_FALSE(f->Cargada()) << f->Name().toStdString() << " no se dejó cerrar al terminar la prueba";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   core::G().gdbBase.Close();
   core::Reinicia_Globales();
@@ -149,18 +189,171 @@ void ProgramaEnVentanas::Deja_Vigilar() {
 
 ui::MarcoMDI* ProgramaEnVentanas::Marco() const { return ui::MarcoMDI::Actual(); }
 
+QStringList ProgramaEnVentanas::Ventanas_Del_Programa() {
+  QStringList nombres = Formas_Del_Programa();
+  for (const Apertura& a : Aperturas())
+    if (!nombres.contains(a.ventana, Qt::CaseInsensitive)) nombres << a.ventana;
+  nombres.sort(Qt::CaseInsensitive);
+  return nombres;
+}
+
+ReporteALlenar ProgramaEnVentanas::Reporte_Lleno() {
+  ReporteALlenar r;
+  r.clave = kClave;
+  r.nra = kNra;
+  r.anio = kAnio;
+  r.estatal = true;
+  r.condiciones.estatal = true;
+  r.condiciones.seccionesIyII = true;
+  // The classification the fixture made stays: it opens every section.
+  r.intactas = {QStringLiteral("MOVSCLASIFICA")};
+  r.textosNumericos = true;
+  // Page 3's seconds of the coordinates (whole) and its dates, as it takes them.
+  r.propios = {{QStringLiteral("esta_lnse"), [](int) { return QStringLiteral("30"); }},
+               {QStringLiteral("esta_fiop"), [](int) { return QStringLiteral("15/03/1990"); }},
+               {QStringLiteral("ctcd_farz"), [](int) { return QStringLiteral("01/02/2000"); }},
+               {QStringLiteral("esta_pcap"), [](int) { return QStringLiteral("SN"); }}};
+  return r;
+}
+
+void ProgramaEnVentanas::Llena_Reporte_Lleno() {
+  if (reporteLleno) return;
+  db::Database& base = core::G().gdbBase;
+  Llena_Reporte(base, Reporte_Lleno());
+  // The diagram as its editor stores one, which the filled rows of its tables are not: processes
+  // numbered as the filled rows of the other tables name them (1 and 2, or 2 and 3 where a number
+  // is kept as text), each with its emission to the air.
+  for (const auto& [tabla, campo] : {std::pair{"DIAGRAMA", "diag_clve_sis"}, std::pair{"NODOS", "nodo_clve_sis"},
+                                     std::pair{"LINKS", "link_clve_sis"}, std::pair{"DESCPRO", "depro_clve_sis"},
+                                     std::pair{"TRANSFEREN", "tran_clve_sis"}})
+    Ejecuta(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tabla), QLatin1String(campo)), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO DIAGRAMA (diag_clve_sis, diag_clve, diag_num, diag_nomb) VALUES (?, 1, 1, ?)"),
+          {kClave, QStringLiteral("Fundición")});
+  diagrama::Diagrama d;
+  for (int numero = 1; numero <= 3; ++numero) {
+    const int caja = diagrama::Agrega_Proceso(d, 1500 + 2500 * float(numero - 1), 1500, true);
+    d.Node(caja).text = QStringLiteral("Fusión %1").arg(numero);
+    d.Node(caja + diagrama::kDesplazamientoEtiqueta).text = QString::number(numero);
+    // The indicators follow the box in their order.
+    d.Node(caja + 1 + 4).hidden = false;
+    EXPECT_EQ(d.Node(caja + 1 + 4).tag, diagrama::Claves_Indicadores()[4]);
+  }
+  diagrama::Guarda_Diagrama_En_Base_De_Datos(d, 1);
+  // The solid-waste registers, which the backup does not carry: a waste generated with its
+  // transport, and one acquired with its supplier.
+  Ejecuta(QStringLiteral("INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_resi, "
+                         "gema_cant, gema_unid, gema_alma) VALUES (?, 1, 'PR', 'RSU', 'C1', 'RES-01', 2.5, '3', 'CT')"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_frec, trar_cant, "
+                         "trar_unid, trar_mane, trar_nomb, trar_ubic) VALUES (?, 1, 1, 'D', 2.5, '3', 'RC', ?, ?)"),
+          {kClave, QStringLiteral("Transportes del Norte"), QStringLiteral("Monterrey")});
+  Ejecuta(QStringLiteral("INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_resi, rere_auto, "
+                         "rere_cant, rere_unid) VALUES (?, 1, 'RSU', 'C1', 'RES-01', 'AU-7', 2.5, '3')"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_dire, espr_cant, "
+                         "espr_unid) VALUES (?, 1, 1, ?, ?, 2.5, '3')"),
+          {kClave, QStringLiteral("Proveedora del Centro"), QStringLiteral("Av. Juárez 12")});
+  reporteLleno = true;
+}
+
 QPointer<ui::Forma> ProgramaEnVentanas::Abre_Del_Registro(const QString& nombre) {
   const auto salta = [](const std::string& por) { GTEST_SKIP() << por; };
   if (Formas_Fuera_Del_Marco().contains(nombre)) {
     salta("no se abre dentro del marco");
     return {};
   }
+  if (const auto sin = Ventanas_Sin_Abridor().find(nombre); sin != Ventanas_Sin_Abridor().end()) {
+    salta(sin.value().toStdString());
+    return {};
+  }
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  if (const Apertura* a = Apertura_De(nombre)) {
+    if (a->modal) {
+      ADD_FAILURE() << nombre.toStdString() << " es modal: se recorre dentro de Con_Ventana";
+      return {};
+    }
+    return Abre_Por_Apertura(*a);
+  }
   QPointer<ui::Forma> forma = Abre(nombre);
-  if (forma && forma->Cargada() && forma->Visible()) return forma;
-  salta(nombre.toStdString() +
-        " no queda a la vista al abrirse desde el menú (un diálogo o una herramienta que se abre desde otra ventana)");
+  if (forma && forma->Cargada() && forma->Visible()) {
+    if (preparaVentana) Prepara(*forma);
+    return forma;
+  }
+  ADD_FAILURE() << nombre.toStdString()
+                << " no queda a la vista al abrirse desde el menú, y el registro de aperturas no dice desde qué "
+                   "ventana la abre su usuario";
   return {};
+}
+
+void ProgramaEnVentanas::Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo) {
+  const Apertura* a = Apertura_De(nombre);
+  if (!a || !a->modal) {
+    QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+    if (!forma) return;
+    cuerpo(forma);
+    Cierra(forma);
+    return;
+  }
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  Abre_Por_Apertura(*a, cuerpo);
+}
+
+QPointer<ui::Forma> ProgramaEnVentanas::Abre_Abridor(const QString& nombre) {
+  if (const Apertura* a = Apertura_De(nombre)) return Abre_Por_Apertura(*a);
+  QPointer<ui::Forma> forma = Abre(nombre);
+  if (forma && forma->Cargada() && forma->Visible()) {
+    Prepara(*forma);
+    return forma;
+  }
+  ADD_FAILURE() << nombre.toStdString() << " no queda a la vista al abrirse desde el menú";
+  return {};
+}
+
+QPointer<ui::Forma> ProgramaEnVentanas::Abre_Por_Apertura(const Apertura& a,
+                                                         const std::function<void(QPointer<ui::Forma>)>& cuerpo) {
+  Llena_Reporte_Lleno();
+  QPointer<ui::Forma> abridor = Abre_Abridor(a.abridor);
+  if (!abridor) return {};
+  const QList<ui::Forma*> cargadas = ui::Forms::Todas();
+  const QSet<ui::Forma*> antes(cargadas.begin(), cargadas.end());
+  const qsizetype mensajes = servicio->Mensajes().size();
+  const auto nueva = [&]() -> ui::Forma* {
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Name().compare(a.ventana, Qt::CaseInsensitive) == 0 && f->Cargada() && f->Visible() && !antes.contains(f))
+        return f;
+    return nullptr;
+  };
+  const auto dijo = [&] {
+    return servicio->Mensajes().size() > mensajes
+               ? QStringLiteral("; dijo: ") + servicio->Mensajes().mid(mensajes).join(QStringLiteral(" / "))
+               : QString();
+  };
+  if (a.modal) {
+    bool visto = false;
+    servicio->AlMostrarModal([&](ui::Forma& f) {
+      if (visto || f.Name().compare(a.ventana, Qt::CaseInsensitive) != 0) return;
+      visto = true;
+      // The hand that clicked lets go while the dialog is up.
+      real::Suelta_Boton();
+      Sincroniza();
+      if (cuerpo) cuerpo(&f);
+    });
+    a.abre(*abridor, *servicio);
+    servicio->AlMostrarModal(nullptr);
+    Sincroniza();
+    EXPECT_TRUE(visto) << a.ventana.toStdString() << " no se abrió desde " << a.abridor.toStdString() << " ("
+                       << a.como.toStdString() << ")" << dijo().toStdString();
+    Cierra(abridor);
+    return {};
+  }
+  a.abre(*abridor, *servicio);
+  Hasta([&] { return nueva() != nullptr; }, 5000);
+  Sincroniza();
+  QPointer<ui::Forma> forma = nueva();
+  if (!forma)
+    ADD_FAILURE() << a.ventana.toStdString() << " no se abrió desde " << a.abridor.toStdString() << " ("
+                  << a.como.toStdString() << ")" << dijo().toStdString();
+  return forma;
 }
 
 ui::Forma* ProgramaEnVentanas::Abre(const QString& nombre) {
@@ -226,6 +419,43 @@ bool ProgramaEnVentanas::Pide_Cierre(ui::Forma& forma) {
   if (!cierre.isValid()) return false;
   real::Clic(sub, cierre.center());
   return true;
+}
+
+QString ProgramaEnVentanas::Valor_De_Celda(const QString& celda) {
+  static const QRegularExpression pieza(QStringLiteral("^\\[[^:\\]]+:([^\\]]*)\\]$"));
+  const QString texto = celda.trimmed();
+  if (const auto m = pieza.match(texto); m.hasMatch()) return m.captured(1).trimmed();
+  return texto;
+}
+
+bool ProgramaEnVentanas::Tiene_Guardar(ui::Forma& forma) {
+  for (QAbstractButton* b : forma.findChildren<QAbstractButton*>())
+    if (b->objectName().startsWith(QLatin1String("cmdGuardar"), Qt::CaseInsensitive) ||
+        b->text().contains(QLatin1String("Guardar"), Qt::CaseInsensitive) ||
+        b->toolTip().contains(QLatin1String("Guardar"), Qt::CaseInsensitive))
+      return true;
+  // A tool strip's picture that saves: its first command, which the picture's words name.
+  for (ui::Image* imagen : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
+    if (imagen->Index() == 0) return true;
+  return false;
+}
+
+bool ProgramaEnVentanas::Cierra_Como_Usuario(ui::Forma& forma) {
+  const auto cierra = [](const QString& texto) {
+    return QString(texto).remove(u'&').trimmed().startsWith(QLatin1String("Cerrar"), Qt::CaseInsensitive);
+  };
+  for (QWidget* w : forma.findChildren<QWidget*>()) {
+    if (!real::A_La_Vista(w) || ui::MarcoMDI::FormaDe(w) != &forma) continue;
+    auto* boton = qobject_cast<QAbstractButton*>(w);
+    auto* imagen = qobject_cast<ui::Image*>(w);
+    // A tool strip's pictures of commands, whose words they show, end with its closing.
+    const bool cerrar = imagen && imagen->objectName() == u"imgComando" && imagen->Index() == 4;
+    if ((boton && cierra(boton->text())) || cerrar || (imagen && cierra(w->toolTip()))) {
+      real::Clic(w);
+      return true;
+    }
+  }
+  return Pide_Cierre(forma);
 }
 
 QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {

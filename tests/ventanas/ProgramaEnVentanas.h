@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -20,6 +21,7 @@
 #include "platform/ui/Forma.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/Espera.h"
+#include "tests/support/ReporteLleno.h"
 #include "tests/ventanas/ServicioUIVentanas.h"
 #include "tests/ventanas/SincroniaX.h"
 
@@ -35,6 +37,8 @@ class MarcoMDI;
 
 namespace zqv::pruebas {
 
+struct Apertura;
+
 class ProgramaEnVentanas : public ::testing::Test {
  public:
   // The report the fixture opens: classified so that every section applies.
@@ -44,14 +48,38 @@ class ProgramaEnVentanas : public ::testing::Test {
 
   // Registers the program's windows once; the names registered, for a table of cases.
   static QStringList Formas_Del_Programa();
+  // Every window a user can reach, for the walks' table of cases: the registered ones and those
+  // that the registry of openings (Aperturas) says other windows open.
+  static QStringList Ventanas_Del_Programa();
+  // The filled report the windows opened from another window find their stored rows in.
+  static ReporteALlenar Reporte_Lleno();
   // Windows of the registry that are not opened from the section menu into the frame: the start
   // and the catalogue (which hide the frame), and the tools that run a task of their own as they
   // open. The section menu, the clock and the first registration page stand in every test.
   static const QSet<QString>& Formas_Fuera_Del_Marco();
+  // Windows of the registry that no window of the program opens, each with why: a user never meets
+  // them, and the walks pass over them.
+  static const QMap<QString, QString>& Ventanas_Sin_Abridor();
+  // What a cell shows for its value: its text trimmed, or the value of its one labelled piece
+  // ("[Cant1:5] " shows 5).
+  static QString Valor_De_Celda(const QString& celda);
+  // Whether the window saves what is typed in it: it offers a save, a button named or captioned
+  // for it or a tool strip's saving picture, shown or standing behind a picture.
+  static bool Tiene_Guardar(ui::Forma& forma);
 
  protected:
   void SetUp() override;
   void TearDown() override;
+
+ private:
+  // The window of the opening opened from its opener (opened the same way); null and a failure
+  // when it did not open. For a modal one, the steps run `cuerpo` over it while it is up.
+  QPointer<ui::Forma> Abre_Por_Apertura(const Apertura& a,
+                                        const std::function<void(QPointer<ui::Forma>)>& cuerpo = {});
+  // The window opened as a user opens it, for an opener: from its menu entry or its own opening.
+  QPointer<ui::Forma> Abre_Abridor(const QString& nombre);
+
+ protected:
 
   // Runs the event loop until `revisa` finds nothing wrong (returns an empty text) or the wait limit
   // passes; what it found last. For what the program brings about by its own timers.
@@ -64,11 +92,18 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Opens a window by its registered name, as the section menu does, and waits for the window
   // system to settle.
   ui::Forma* Abre(const QString& nombre);
-  // A window of the registry opened for a walk over it: page 1, which the program opens by
-  // itself, closed first, then the window opened as its menu entry opens it. Null, and the test
-  // skipped saying why, when the window opens outside the main frame or does not stay in sight
-  // (a dialog or a tool that another window opens).
+  // A window opened for a walk over it as its user opens it: page 1, which the program opens by
+  // itself, closed first, then the window opened from its menu entry, or from a stored row of the
+  // window the registry of openings names (the report filled first, and the opener opened the
+  // same way). Null, and the test skipped saying why, when the window opens outside the main
+  // frame; null and a failure when it cannot be opened or does not stay in sight.
   QPointer<ui::Forma> Abre_Del_Registro(const QString& nombre);
+  // Runs `cuerpo` over the window opened as Abre_Del_Registro opens it, while it is open: a modal
+  // dialog is open only within the click that opened it, and `cuerpo` runs there. The window and
+  // what opened it are closed afterwards.
+  void Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo);
+  // Fills the report as Reporte_Lleno says, once a test.
+  void Llena_Reporte_Lleno();
   // Unloads the section form and whatever it left open, answering its questions with No.
   void Cierra(ui::Forma* forma);
 
@@ -87,6 +122,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // of its sub-window in the frame, or the window system's closing of a window of its own
   // (WM_DELETE_WINDOW). False, and nothing done, when its window shows no close box.
   bool Pide_Cierre(ui::Forma& forma);
+  // The user's closing of `forma`: its own command to close (a "Cerrar" button or picture) when it
+  // shows one, else its close box. False, and nothing done, when it shows neither.
+  bool Cierra_Como_Usuario(ui::Forma& forma);
 
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
@@ -137,6 +175,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The first residue code of the shipped catalogue.
   QString Primer_Residuo() const;
 
+  bool reporteLleno = false;
+  // Whether a window walked from the menu gets its user's first steps (Prepara) before the walk.
+  bool preparaVentana = true;
   std::unique_ptr<CarpetaAplicacionTemporal> carpeta;
   std::unique_ptr<ServicioUIVentanas> servicio;
   // The windows that stand in the frame whatever form is open: the menu, the clock, the

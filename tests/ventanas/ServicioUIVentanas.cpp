@@ -137,6 +137,7 @@ ui::RespuestaEntrada ServicioUIVentanas::InputBox(const QString& texto, const QS
 }
 
 void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
+  modales_ << forma.Name();
   QPointer<ui::Forma> f(&forma);
   QTimer vigia;
   Alcance alcance;

@@ -77,6 +77,8 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
 
   // The texts of the message boxes shown, in order.
   const QStringList& Mensajes() const { return mensajes_; }
+  // The names of the modal forms shown, in order.
+  const QStringList& Modales() const { return modales_; }
   // When message `i` was asked for, in the milliseconds of Ahora_Ms.
   qint64 Momento(qsizetype i) const { return i < momentos_.size() ? momentos_[i] : -1; }
   void OlvidaMensajes() {
@@ -116,6 +118,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   std::function<void(QFileDialog&)> alGuardar_;
   QStringList mensajes_;
   QList<qint64> momentos_;
+  QStringList modales_;
   int terminaciones_ = 0;
   QString archivo_;
 };

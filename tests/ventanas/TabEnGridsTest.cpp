@@ -92,29 +92,28 @@ class TabEnGrid : public EditoresDeGrid, public ::testing::WithParamInterface<QS
 
 TEST_P(TabEnGrid, TerminaLaCeldaComoEnterYNoSaleDelGrid) {
   const QString nombre = GetParam();
-  QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
-  if (!forma) return;
-  for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
-    QPointer<ui::FlexGrid> grid(g);
-    if (!grid->isVisible()) continue;
-    const int fila = grid->FixedRows();
-    for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
-      if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
-      const std::string donde = QStringLiteral("%1 %2 %3").arg(nombre, grid->objectName()).arg(c).toStdString();
-      QString editor;
-      const Estado conEnter = Termina_Con(forma, *grid, fila, c, Qt::Key_Return, &editor);
-      if (!conEnter.valido || !grid || !forma || !forma->Cargada()) continue;
-      const bool descarta = Descartan_Tab().contains(nombre + u' ' + editor);
-      const Estado conTab = Termina_Con(forma, *grid, fila, c, Qt::Key_Tab, nullptr, descarta ? nullptr : &conEnter);
-      if (!conTab.valido) continue;
-      if (descarta) {
-        EXPECT_EQ(conTab.foco.toStdString(), ("editor " + editor).toStdString()) << donde;
-        continue;
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
+      QPointer<ui::FlexGrid> grid(g);
+      if (!grid->isVisible()) continue;
+      const int fila = grid->FixedRows();
+      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
+        const std::string donde = QStringLiteral("%1 %2 %3").arg(nombre, grid->objectName()).arg(c).toStdString();
+        QString editor;
+        const Estado conEnter = Termina_Con(forma, *grid, fila, c, Qt::Key_Return, &editor);
+        if (!conEnter.valido || !grid || !forma || !forma->Cargada()) continue;
+        const bool descarta = Descartan_Tab().contains(nombre + u' ' + editor);
+        const Estado conTab = Termina_Con(forma, *grid, fila, c, Qt::Key_Tab, nullptr, descarta ? nullptr : &conEnter);
+        if (!conTab.valido) continue;
+        if (descarta) {
+          EXPECT_EQ(conTab.foco.toStdString(), ("editor " + editor).toStdString()) << donde;
+          continue;
+        }
+        EXPECT_EQ(conTab.Texto().toStdString(), conEnter.Texto().toStdString()) << donde << " (Tab frente a Enter)";
       }
-      EXPECT_EQ(conTab.Texto().toStdString(), conEnter.Texto().toStdString()) << donde << " (Tab frente a Enter)";
     }
-  }
-  Cierra(forma);
+  });
 }
 
 // The steps a user took on table 1.3: a product's name, Tab, its chemical name. The first goes
@@ -141,7 +140,7 @@ TEST_F(EditoresDeGrid, TabEntreNombreYNombreQuimicoEnLaTabla13) {
   Cierra(forma);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registro, TabEnGrid, ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+INSTANTIATE_TEST_SUITE_P(Registro, TabEnGrid, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -263,6 +264,18 @@ TEST_P(FormaRegistrada, QuedaAlFrenteYSusEmergentesSeVenEnterasDentroDelMarco) {
   if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
     GTEST_SKIP() << "no se abre dentro del marco";
   if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
+  // A window another window opens: in front once open, its pop-ups whole inside the frame.
+  if (Apertura_De(nombre)) {
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      Foto(nombre);
+      EXPECT_EQ(Revisa_Al_Frente(*forma), QString()) << "al abrir";
+      EXPECT_EQ(Revisa_Emergente(*forma), QString()) << "al abrir";
+      for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
+        if (grid->isVisible() && forma) Recorre_Grid(forma, *grid);
+      editoresAntesDelMensaje_.clear();
+    });
+    return;
+  }
   // The menu opens the first registration page with the report; each case starts from the menu.
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
   QPointer<ui::Forma> forma = Abre(nombre);
@@ -329,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Listas, FormaRegistradaCadaCierre, ::testing::Values(QS
                          });
 
 INSTANTIATE_TEST_SUITE_P(Registro, FormaRegistrada,
-                         ::testing::ValuesIn(ProgramaEnVentanas::Formas_Del_Programa()),
+                         ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) {
                            return info.param.toStdString();
                          });
