@@ -389,7 +389,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   }
 
   void Recorre_Cajas(QPointer<ui::Forma> forma) {
-    for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
+    for (const QPointer<ui::TextBox>& caja : Hijos<ui::TextBox>(*forma)) {
       if (!forma || !forma->Cargada()) return;
       if (!caja || !real::A_La_Vista(caja) || caja->Locked()) continue;
       const std::string donde = (forma->Name() + u' ' + caja->Name()).toStdString();
@@ -438,8 +438,8 @@ TEST_P(NumeroTecleado, SeGuardaComoSeTecleaOSeRechazaConSuRazon) {
   preparaVentana = false;
   bool leeNumeros = false;
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
-    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>())
-      if (forma && grid->isVisible()) Recorre_Grid(forma, *grid);
+    for (const QPointer<ui::FlexGrid>& grid : Hijos<ui::FlexGrid>(*forma))
+      if (forma && forma->Cargada() && grid && grid->isVisible()) Recorre_Grid(forma, *grid);
     if (forma && forma->Cargada()) Recorre_Cajas(forma);
     leeNumeros = forma && Lee_Numeros(*forma);
   });
@@ -712,7 +712,7 @@ class NumeroGuardado : public NumeroTecleado {
   }
 
   void Guarda_Cajas(QPointer<ui::Forma> forma) {
-    for (QPointer<ui::TextBox> caja : forma->findChildren<ui::TextBox*>()) {
+    for (const QPointer<ui::TextBox>& caja : Hijos<ui::TextBox>(*forma)) {
       if (!forma || !forma->Cargada()) return;
       if (!caja || !real::A_La_Vista(caja) || caja->Locked()) continue;
       const auto viva = [&] { return caja && forma && forma->Cargada(); };
@@ -765,8 +765,8 @@ TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
     Deja_Vigilar();
     ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
     int indice = 0;
-    for (ui::FlexGrid* grid : forma->findChildren<ui::FlexGrid*>()) {
-      if (forma && grid->isVisible()) Guarda_Grid(forma, *grid, indice);
+    for (const QPointer<ui::FlexGrid>& grid : Hijos<ui::FlexGrid>(*forma)) {
+      if (forma && forma->Cargada() && grid && grid->isVisible()) Guarda_Grid(forma, *grid, indice);
       ++indice;
     }
     if (forma && forma->Cargada()) Guarda_Cajas(forma);
@@ -1027,17 +1027,12 @@ class FallaDeBase : public GuardadoDirecto {
   // the typed save changes is then its own), and a number typed over a stored row's number cell;
   // none, with why in `porQue`, when the window offers none to the walk.
   std::optional<Tecleado> Abre_Y_Teclea(const QString& nombre, QPointer<ui::Forma>& forma, QString& porQue) {
-    if (Sin_Guardado_Revisable().contains(nombre)) {
-      porQue = nombre + QStringLiteral(": ") + QString::fromUtf8(Sin_Guardado_Revisable()[nombre]);
-      return std::nullopt;
-    }
     // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
     // it as the user answers its question: there is no stored row for the walk to save.
     if (nombre == u"frmSec2_2") {
       porQue = QStringLiteral("el renglón del reporte lleno queda incompleto al teclear en él");
       return std::nullopt;
     }
-    // A window the menu does not open skips the walk itself, saying why.
     forma = Abre_Del_Registro(nombre);
     if (!forma) return std::nullopt;
     if (!Guardar_En_Pantalla(*forma)) {

@@ -160,6 +160,14 @@ class ProgramaEnVentanas : public ::testing::Test {
   // click and that is not ticked: a window whose grid takes keys only once a kind is chosen (a
   // destination, a type of table).
   static void Con_Cada_Opcion(const QPointer<ui::Forma>& forma, const std::function<void()>& recorre);
+  // The children of `padre` of that kind, each guarded: a walk over them meets a box or grid that
+  // an earlier step deleted (an editor the window makes again) as null, not as a dangling pointer.
+  template <class T>
+  static QList<QPointer<T>> Hijos(const QObject& padre) {
+    QList<QPointer<T>> r;
+    for (T* h : padre.findChildren<T*>()) r << h;
+    return r;
+  }
   // The lists and drop-down boxes that `forma` shows now outside its grids: those a cell drops
   // under itself are among them.
   static QList<QWidget*> Listas_Visibles(ui::Forma& forma);

@@ -49,12 +49,6 @@ class TeclaDeApertura : public ProgramaEnVentanas, public ::testing::WithParamIn
     return campo;
   }
 
-  static QList<QPointer<ui::FlexGrid>> Grids(ui::Forma& forma) {
-    QList<QPointer<ui::FlexGrid>> r;
-    for (ui::FlexGrid* g : forma.findChildren<ui::FlexGrid*>()) r << g;
-    return r;
-  }
-
   // The cell's editor opened by the first key of `texto` and the rest typed; false when the key
   // opened no text field, or the field refused it with a word.
   bool Teclea_Celda(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int fila, int c, const QString& texto) {
@@ -124,7 +118,7 @@ TEST_P(TeclaDeApertura, ElEditorEmergenteTomaLaTeclaQueLoAbre) {
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     const auto recorre = [&] {
-      for (const QPointer<ui::FlexGrid>& grid : Grids(*forma))
+      for (const QPointer<ui::FlexGrid>& grid : Hijos<ui::FlexGrid>(*forma))
         if (grid && forma && forma->Cargada() && grid->isVisible()) Recorre_Grid(forma, *grid);
     };
     Con_Cada_Opcion(forma, recorre);

@@ -8,6 +8,11 @@
 
 namespace zqv::sec4::estatal {
 
+// The state tables keep a typed text (an authorisation, a company's name or place, another kind of
+// management) in a column of this many characters: a box takes no more, refusing the rest as it is
+// typed, so the save never meets a text its column cannot hold.
+constexpr int kLargoTexto = 255;
+
 // One more than the highest leading number among the texts, and at least 1; an empty text or
 // one without a leading number counts as 0. A number, or the next one, that a 32-bit integer
 // cannot hold raises ErrorSistema 6.

@@ -101,6 +101,7 @@ void frmResSolid6::Construye_Controles() {
   lblNumAuto->Move(7200, 1020, 2800, 285);
   txtNumAuto = new ui::TextBox(this, QStringLiteral("txtNumAuto"));
   txtNumAuto->Move(10050, 960, 3000, 315);
+  txtNumAuto->SetMaxLength(estatal::kLargoTexto);
   connect(txtNumAuto, &ui::TextBox::KeyPress, this, &frmResSolid6::txtNumAuto_KeyPress);
 
   mshGrid = new FlexGrid(this);

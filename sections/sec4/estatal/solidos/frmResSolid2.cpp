@@ -27,6 +27,7 @@
 #include "platform/ui/Unidades.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "sections/sec4/estatal/BarraRegistro.h"
+#include "sections/sec4/estatal/TextosEstatales.h"
 
 namespace zqv::sec4::solidos {
 namespace {
@@ -162,6 +163,7 @@ void frmResSolid2::Construye_Controles() {
   auto texto = [this](const char* nombre, int x, int y) {
     auto* t = new ui::TextBox(this, QLatin1String(nombre));
     t->Move(x, y, 4095, 285);
+    t->SetMaxLength(estatal::kLargoTexto);
     connect(t, &ui::TextBox::KeyPress, this, [](int& k) { k = core::Filtra_En_Conjunto(k, kLetrasEmpresa); });
     return t;
   };
