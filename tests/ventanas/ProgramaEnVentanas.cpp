@@ -400,6 +400,9 @@ void ProgramaEnVentanas::Clic_Celda(ui::FlexGrid& grid, int fila, int columna) {
 bool ProgramaEnVentanas::Pide_Cierre(ui::Forma& forma) {
   QMdiSubWindow* sub = forma.SubVentana();
   if (!sub) {
+    // A pop-up editor laid inside another window has no close box of its own: the window around
+    // it (the main frame) is not it.
+    if (!forma.isWindow()) return false;
     if (!forma.window()->isVisible() || forma.window()->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
     real::Cierra_Ventana(&forma);
     return true;

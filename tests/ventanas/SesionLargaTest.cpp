@@ -13,6 +13,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -116,14 +117,28 @@ class SesionLarga : public ProgramaEnVentanas {
 
 class SesionLargaCadaVentana : public SesionLarga, public ::testing::WithParamInterface<QString> {};
 
-// Each window of the menu with what its cells open, closed as the user closes them: nothing stays
-// loaded, and "Inicio" goes back to the catalogue.
+// Each window with what its cells open, closed as the user closes them (a window opened from
+// another, then its openers): nothing stays loaded, and "Inicio" goes back to the catalogue.
 TEST_P(SesionLargaCadaVentana, AlCerrarseNoDejaVentanasCargadasEInicioVuelveAlCatalogo) {
+  if (const Apertura* a = Apertura_De(GetParam()); a && a->modal) {
+    // A modal dialog is walked while it is up; the fixture closes its opener once it is down.
+    Con_Ventana(GetParam(), [&](QPointer<ui::Forma> forma) {
+      Recorre_Celdas(forma);
+      Cierra_Como_Usuario(forma);
+      EXPECT_FALSE(forma && forma->Cargada()) << "no se cerró";
+    });
+    EXPECT_EQ(Quedan_Al_Asentarse(), QStringList());
+    EXPECT_EQ(Inicio(), QString());
+    return;
+  }
   QPointer<ui::Forma> forma = Abre_Del_Registro(GetParam());
   if (!forma) return;
   Recorre_Celdas(forma);
   Cierra_Como_Usuario(forma);
   ASSERT_FALSE(forma && forma->Cargada()) << "no se cerró";
+  // A window opened from another: the user goes back closing each window that opened it.
+  for (const Apertura* a = Apertura_De(GetParam()); a; a = Apertura_De(a->abridor))
+    Cierra_Como_Usuario(ui::Forms::Busca(a->abridor));
   EXPECT_EQ(Quedan_Al_Asentarse(), QStringList());
   EXPECT_EQ(Revisa_Fondo(), QString());
   EXPECT_EQ(Inicio(), QString());
