@@ -1,9 +1,10 @@
 // What a user types and picks in the windows that other windows open (the transfers window, the
 // pop-up cell editors, the pickers and check lists), with the X server's clicks and keys on the
 // shipped database: the key that opens an editor is its first, Enter in a list chooses the entry
-// it shows, a click or a double click ticks the row it lands on, the editing shortcuts of a box
-// are no typed characters, and a waste chosen in the catalogue browser is the one stored. Each
-// case checks the value stored after Guardar and shown after the windows are opened again.
+// it shows, Esc closes a pop-up from any of its controls, a click or a double click ticks the row
+// it lands on, the editing shortcuts of a box are no typed characters, and a waste chosen in the
+// catalogue browser is the one stored. Each case checks the value stored after Guardar and shown
+// after the windows are opened again.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -39,6 +40,7 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/frmSec4_1B.h"
+#include "sections/sec4/tabla43/RejillaTabla.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
 #include "sections/sec5/datos/Tabla54.h"
@@ -683,6 +685,67 @@ TEST_F(EleccionesEnEmergentes, CadaResiduoQueOfreceElCatalogoSeGuarda) {
     ASSERT_TRUE(tabla);
     EXPECT_EQ(tabla->mshGrid->TextMatrix(2, 3), celda);
     Cierra(tabla);
+  }
+}
+
+// Table 4.5's pop-up over a stored row: Esc in each of its panels, on the drop-down box or the
+// box the opening gave the focus, closes the pop-up and gives the grid the focus back; the cell
+// keeps its stored value, which the table then still shows when it is opened again.
+TEST_F(EleccionesEnEmergentes, EscapeCierraLaEmergenteDeLaTabla45YLaCeldaConservaSuValor) {
+  Ejecuta(Q("INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nra, trat_clve_sue) "
+            "SELECT ?, 1, 'NRA000000009', ctcs_clve FROM CATCLSUET ORDER BY rowid LIMIT 1"),
+          {Clave()});
+  const QString suelo = Valor(Q("SELECT trat_clve_sue FROM TRATSUELO WHERE trat_clve_sis = ?")).toString();
+  ASSERT_FALSE(suelo.isEmpty());
+  const auto emergente = [] {
+    QWidget* w = ui::Forms::Busca(Q("frmTabla4_5Pop"));
+    return w && w->isVisible() ? w : nullptr;
+  };
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    QPointer<ui::Forma> f = Abre(Q("frmTabla4_5"));
+    ASSERT_TRUE(f && f->Visible());
+    auto* g = f->findChild<ui::FlexGrid*>(Q("mshGrid"));
+    ASSERT_TRUE(g);
+    ASSERT_GT(g->Rows(), sec4::kPrimeraFilaRejilla);
+    const int fila = sec4::kPrimeraFilaRejilla;
+    EXPECT_EQ(g->TextMatrix(fila, 2), Q("[NRA: NRA000000009]"));
+    EXPECT_EQ(g->TextMatrix(fila, 4), suelo);
+    if (vuelta == 1) {
+      Cierra(f);
+      break;
+    }
+    // The identification's box, the place's drop-down boxes, the soil's drop-down box, the
+    // carrier's box: opened by Enter and by a typing key.
+    for (int col : {2, 3, 4, 15}) {
+      for (bool conTecla : {false, true}) {
+        SCOPED_TRACE(QStringLiteral("columna %1%2").arg(col).arg(conTecla ? " con tecla" : "").toStdString());
+        const QString antes = g->TextMatrix(fila, col);
+        real::Clic_Celda(*g, fila, col);
+        if (conTecla)
+          real::Escribe(Q("N"));
+        else
+          real::Tecla(Qt::Key_Return);
+        ASSERT_TRUE(Hasta([&] { return emergente() != nullptr; })) << "no se abrió la emergente";
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_TRUE(foco && emergente()->isAncestorOf(foco));
+        // A box the key opened holds it, and Esc keeps what was typed, as in the other panels.
+        const bool tecleada = conTecla && (col == 2 || col == 15);
+        const QString esperado =
+            !tecleada ? antes : col == 2 ? Q("[NRG: N][NRA: NRA000000009]") : Q("[Nombre: N]");
+        real::Tecla(Qt::Key_Escape);
+        EXPECT_TRUE(Hasta([&] { return emergente() == nullptr; })) << "Esc dejó abierta la emergente";
+        EXPECT_EQ(QApplication::focusWidget(), g);
+        EXPECT_EQ(g->TextMatrix(fila, col), esperado);
+        if (emergente()) Cierra_Emergentes_Nuevas(f, {});
+        g->SetTextMatrix(fila, col, antes);
+      }
+    }
+    // What Esc left is what was stored: nothing to save, and the same row read back.
+    real::Clic(f->findChild<ui::CommandButton*>(Q("cmdGuardar")));
+    Deja_Vigilar();
+    EXPECT_EQ(Valor(Q("SELECT trat_clve_sue FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), suelo);
+    EXPECT_EQ(Valor(Q("SELECT trat_nra FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), Q("NRA000000009"));
+    Cierra(f);
   }
 }
 

@@ -39,6 +39,7 @@ int Filtra_Tecla(int KeyAscii, int conjunto) {
 EmergenteTabla::EmergenteTabla(const QString& nombre, const std::vector<Identificacion>& campos, int anchoID,
                                int altoID, const QString& nombreSalirID)
     : EditorEmergente(nombre, /*desvanece*/ false), campos_(campos) {
+  SetKeyPreview(true);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, ui::ColorWindows(kFondo));
   setPalette(paleta);
@@ -197,6 +198,14 @@ bool EmergenteTabla::Deja_Panel(ui::Frame& panel, int& KeyAscii) {
     return true;
   }
   return false;
+}
+
+void EmergenteTabla::Form_KeyPress(int& KeyAscii) {
+  if (KeyAscii != ui::vbKeyEscape) return;
+  KeyAscii = 0;
+  // Hidden first, so that nothing the closing empties is written into the cell.
+  for (auto* panel : findChildren<ui::Frame*>(Qt::FindDirectChildrenOnly)) panel->SetVisible(false);
+  Done();
 }
 
 void EmergenteTabla::txtTipoID_KeyPress(int Index, int& KeyAscii) {

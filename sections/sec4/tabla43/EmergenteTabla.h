@@ -70,6 +70,9 @@ class EmergenteTabla : public emergentes::EditorEmergente {
   bool Deja_Panel(ui::Frame& panel, int& KeyAscii);
   // An "x" in a panel's corner.
   ui::CommandButton* Boton_Salir(ui::Frame& panel, const QString& nombre);
+  // Esc in any control of a panel, a drop-down box or an option as well as a box, closes the
+  // editor as Esc does in every panel: the cell keeps what it holds.
+  void Form_KeyPress(int& KeyAscii) override;
 
  private:
   void Lee_Identificacion(const QString& texto);
