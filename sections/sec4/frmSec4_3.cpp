@@ -93,6 +93,9 @@ void frmSec4_3::Construye_Controles() {
       mshGrid->SetFocus();
     }
   });
+  // A list left for another cell goes: still laid over its own cell, a choice in it would be
+  // written into whichever cell is current by then (a local's key into the lighting column).
+  connect(cboLocal, &ui::ComboBox::LostFocus, cboLocal, &QWidget::hide);
   for (ui::ListBox** lista : {&List1, &List2}) {
     *lista = new ui::ListBox(this, lista == &List1 ? QStringLiteral("List1") : QStringLiteral("List2"));
     (*lista)->Move(0, 0, 3135, 1005);
@@ -104,6 +107,7 @@ void frmSec4_3::Construye_Controles() {
       int tecla = ui::vbKeyReturn;
       Lista_Tecla(*l, tecla);
     });
+    connect(l, &ui::ListBox::LostFocus, l, &QWidget::hide);
   }
   cmdRP = new ui::CommandButton(this, QStringLiteral("cmdRP"));
   cmdRP->SetCaption(QStringLiteral("RP"));

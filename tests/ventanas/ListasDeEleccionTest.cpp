@@ -26,7 +26,9 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
+#include "sections/sec4/frmSec4_3.h"
 #include "sections/sec4/frmSec4_3P2.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
@@ -525,6 +527,77 @@ TEST_F(ListasDeEleccion, LaSustanciaDeLaTabla52ElegidaConDobleClicSeGuarda) {
   for (; !rs.Eof(); rs.MoveNext())
     guardados << rs.Fields(0).Value().toString().trimmed() + u'|' + rs.Fields(1).Value().toString().trimmed();
   EXPECT_EQ(guardados, QStringList{QStringLiteral("Resina|") + cas});
+  Cierra(forma);
+}
+
+// Table 4.3's storehouse, a stored row: the local chosen in its drop-down and the ventilation
+// moved in its list, each then left with a click on the lighting's cell. The list left goes: a
+// list still laid over its own cell would write a later choice into the lighting. Guardar stores
+// what each cell shows, and the table shows it again when opened.
+TEST_F(ListasDeEleccion, UnaListaDeLaTabla43DejadaPorOtraCeldaNoEscribeEnElla) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  const QString clave = core::G().gsReporte[0];
+  Ejecuta(QStringLiteral("INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) "
+                         "VALUES (?, 1, 'BJ', 'LA', 'VN', 'IN')"),
+          {clave});
+  QPointer<sec4::frmSec4_3> forma = qobject_cast<sec4::frmSec4_3*>(Abre(QStringLiteral("frmSec4_3")));
+  ASSERT_TRUE(forma && forma->Visible());
+  ui::FlexGrid& g = *forma->mshGrid;
+  constexpr int kFila = 2, kIluminacion = 6;
+  QString elegidas[2];
+  for (int col : {4, 5}) {
+    SCOPED_TRACE(col);
+    real::Clic_Celda(g, kFila, col);
+    real::Tecla(Qt::Key_Return);
+    QWidget* editor = col == 4 ? static_cast<QWidget*>(forma->cboLocal) : forma->List1;
+    ASSERT_TRUE(Hasta([&] { return editor->isVisible(); }));
+    if (col == 4) {
+      real::Tecla(Qt::Key_Down, Qt::AltModifier);
+      ASSERT_TRUE(Hasta([&] { return forma->cboLocal->view()->isVisible(); }));
+      real::Tecla(Qt::Key_Down);
+      real::Tecla(Qt::Key_Return);
+      ASSERT_TRUE(Hasta([&] { return !forma->cboLocal->view()->isVisible(); }));
+    } else {
+      real::Tecla(forma->List1->ListIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+    elegidas[col - 4] = g.TextMatrix(kFila, col);
+    ASSERT_NE(elegidas[col - 4], col == 4 ? QStringLiteral("LA") : QStringLiteral("VN"));
+    real::Clic_Celda(g, kFila, kIluminacion);
+    Deja_Vigilar();
+    EXPECT_FALSE(real::A_La_Vista(editor)) << "la lista sigue sobre su celda";
+    if (real::A_La_Vista(editor)) {
+      // The user takes it for the cell it lies over and chooses again there.
+      if (col == 4) {
+        real::Clic(forma->cboLocal);
+        Hasta([&] { return forma->cboLocal->view()->isVisible(); });
+        real::Tecla(Qt::Key_Down);
+        real::Tecla(Qt::Key_Return);
+      } else {
+        QListWidgetItem* otra = forma->List1->item(forma->List1->ListIndex() > 0 ? 0 : 1);
+        real::Clic(forma->List1->viewport(), forma->List1->visualItemRect(otra).center());
+      }
+      Deja_Vigilar();
+      if (QApplication::focusWidget() != &g) real::Tecla(Qt::Key_Escape);
+    }
+    EXPECT_EQ(g.TextMatrix(kFila, kIluminacion), QStringLiteral("IN"));
+    EXPECT_EQ(g.TextMatrix(kFila, col), elegidas[col - 4]);
+  }
+  real::Clic(forma->cmdGuardar);
+  Deja_Vigilar();
+  auto rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT caal_cval, caal_cvav, caal_cvai FROM CARALMAC WHERE caal_clve_sis = ?"), {clave},
+      db::dbOpenSnapshot);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs.Fields(0).Value().toString(), elegidas[0]);
+  EXPECT_EQ(rs.Fields(1).Value().toString(), elegidas[1]);
+  EXPECT_EQ(rs.Fields(2).Value().toString(), QStringLiteral("IN"));
+  rs.Close();
+  Cierra(forma);
+  forma = qobject_cast<sec4::frmSec4_3*>(Abre(QStringLiteral("frmSec4_3")));
+  ASSERT_TRUE(forma && forma->Visible());
+  EXPECT_EQ(forma->mshGrid->TextMatrix(kFila, 4), elegidas[0]);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(kFila, 5), elegidas[1]);
+  EXPECT_EQ(forma->mshGrid->TextMatrix(kFila, kIluminacion), QStringLiteral("IN"));
   Cierra(forma);
 }
 
