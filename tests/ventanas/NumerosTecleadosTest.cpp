@@ -904,9 +904,6 @@ class GuardadoDirecto : public NumeroGuardado {
 TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  // As before the registry of openings, for now: a destination of 4.1.1 does not keep a quantity
-  // saved straight with Guardar.
-  if (Apertura_De(nombre)) GTEST_SKIP() << "se abre desde otra ventana";
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
     if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); }))
@@ -1023,31 +1020,24 @@ class FallaDeBase : public GuardadoDirecto {
     return std::nullopt;
   }
 
-  // The window opened from the registry, the filled report's rows saved once as it keeps them (what
-  // the typed save changes is then its own), and a number typed over a stored row's number cell;
-  // none, with why in `porQue`, when the window offers none to the walk.
-  std::optional<Tecleado> Abre_Y_Teclea(const QString& nombre, QPointer<ui::Forma>& forma, QString& porQue) {
+  // `cuerpo` over the window opened from the registry (a modal one while it is up), once the filled
+  // report's rows are saved as it keeps them (what the typed save changes is then its own) and a
+  // number is typed over a stored row's number cell; the test skipped, saying why, when the window
+  // offers none to the walk. The window and its openers are closed afterwards.
+  void Con_Tecleado(const QString& nombre, const std::function<void(QPointer<ui::Forma>, const Tecleado&)>& cuerpo) {
+    if (const auto sin = Sin_Numeros().find(nombre); sin != Sin_Numeros().end())
+      GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
     // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
     // it as the user answers its question: there is no stored row for the walk to save.
-    if (nombre == u"frmSec2_2") {
-      porQue = QStringLiteral("el renglón del reporte lleno queda incompleto al teclear en él");
-      return std::nullopt;
-    }
-    forma = Abre_Del_Registro(nombre);
-    if (!forma) return std::nullopt;
-    if (!Guardar_En_Pantalla(*forma)) {
-      porQue = nombre + QStringLiteral(" no muestra Guardar");
-      return std::nullopt;
-    }
-    Guarda_Real(*forma);
-    EXPECT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
-    if (!forma || !forma->Cargada()) return std::nullopt;
-    std::optional<Tecleado> t = Teclea_Numero(forma);
-    if (!t) {
-      Cierra(forma);
-      porQue = nombre + QStringLiteral(" no muestra un renglón guardado con una columna de números");
-    }
-    return t;
+    if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
+      Guarda_Real(*forma);
+      ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+      const std::optional<Tecleado> t = Teclea_Numero(forma);
+      if (!t) GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
+      cuerpo(forma, *t);
+    });
   }
 
   // Whether the window still shows the number typed: in the editor still open over the cell, or in
@@ -1074,71 +1064,65 @@ class FallaDeBase : public GuardadoDirecto {
 TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  // As before the registry of openings, for now: 4.1.1's movement and destination pop-ups do not
-  // yet end a save over a held file in the program's words.
-  if (Apertura_De(nombre)) GTEST_SKIP() << "se abre desde otra ventana";
-  QPointer<ui::Forma> forma;
-  QString porQue;
-  const std::optional<Tecleado> t = Abre_Y_Teclea(nombre, forma, porQue);
-  if (HasFatalFailure() || IsSkipped()) return;
-  if (!t) GTEST_SKIP() << porQue.toStdString();
-  const std::string& donde = t->donde;
-  const QString ruta = carpeta->Ruta_Base();
-  const QStringList archivo = Contenido_Base(ruta);
-  const Foto antes = Toma();
+  Con_Tecleado(nombre, [&](QPointer<ui::Forma> forma, const Tecleado& tecleado) {
+    const Tecleado* t = &tecleado;
+    const std::string& donde = t->donde;
+    const QString ruta = carpeta->Ruta_Base();
+    const QStringList archivo = Contenido_Base(ruta);
+    const Foto antes = Toma();
 
-  {
-    OtroPrograma otro(ruta);
-    ASSERT_TRUE(otro.Retiene());
-    qint64 tardo = 0;
-    const QStringList dichos = Guarda_Real(*forma, &tardo);
-    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el archivo retenido";
-    EXPECT_EQ(dichos.filter(kEnUso).size(), 1) << donde << ": con el archivo retenido dijo: "
-                                                << dichos.join(QStringLiteral(" / ")).toStdString();
-    // Told last, and as a save's failure: the edits are still in the window, to be saved again.
-    EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(kEnUso) && Dice_Falla(dichos.last()))
-        << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
-    // The whole command waits once for the file, not once per row or per table: its message comes
-    // within that one wait and the little the save does around it.
-    EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + kMargenMensaje) << donde << ": el guardado esperó " << tardo << " ms";
-    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
+    {
+      OtroPrograma otro(ruta);
+      ASSERT_TRUE(otro.Retiene());
+      qint64 tardo = 0;
+      const QStringList dichos = Guarda_Real(*forma, &tardo);
+      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el archivo retenido";
+      EXPECT_EQ(dichos.filter(kEnUso).size(), 1) << donde << ": con el archivo retenido dijo: "
+                                                  << dichos.join(QStringLiteral(" / ")).toStdString();
+      // Told last, and as a save's failure: the edits are still in the window, to be saved again.
+      EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(kEnUso) && Dice_Falla(dichos.last()))
+          << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+      // The whole command waits once for the file, not once per row or per table: its message comes
+      // within that one wait and the little the save does around it.
+      EXPECT_LT(tardo, db::Conexion::kEsperaArchivoMs + kMargenMensaje) << donde << ": el guardado esperó " << tardo << " ms";
+      EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
 
-    // Closed while the file is still held: the window asks about its edits (Cancelar stays).
-    const int desde = int(servicio->Mensajes().size());
-    servicio->Responde(ui::vbCancel);
-    ASSERT_TRUE(Pide_Cierre(*forma)) << donde << ": la ventana no muestra cuadro de cierre";
-    Deja_Vigilar();
-    const QStringList alCerrar = servicio->Mensajes().mid(desde);
-    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin guardar lo tecleado; dijo: "
-                                           << alCerrar.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(!alCerrar.isEmpty() && alCerrar.first().contains(kPregunta))
-        << donde << ": al cerrar con el archivo retenido dijo: " << alCerrar.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras cancelar el cierre";
-    ASSERT_TRUE(otro.Suelta());
-  }
-  EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el archivo retenido guardó parte";
+      // Closed while the file is still held: the window asks about its edits (Cancelar stays).
+      const int desde = int(servicio->Mensajes().size());
+      servicio->Responde(ui::vbCancel);
+      ASSERT_TRUE(Pide_Cierre(*forma)) << donde << ": la ventana no muestra cuadro de cierre";
+      Deja_Vigilar();
+      const QStringList alCerrar = servicio->Mensajes().mid(desde);
+      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin guardar lo tecleado; dijo: "
+                                             << alCerrar.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(!alCerrar.isEmpty() && alCerrar.first().contains(kPregunta))
+          << donde << ": al cerrar con el archivo retenido dijo: " << alCerrar.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras cancelar el cierre";
+      ASSERT_TRUE(otro.Suelta());
+    }
+    EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el archivo retenido guardó parte";
 
-  // The disk full: the save ends whole with its message, as with the file held.
-  {
-    DiscoAgotado disco;
-    const QStringList lleno = Guarda_Real(*forma);
-    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el disco lleno";
-    EXPECT_EQ(lleno.filter(kLleno).size(), 1) << donde << ": con el disco lleno dijo: "
-                                               << lleno.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(!lleno.isEmpty() && lleno.last().contains(kLleno) && Dice_Falla(lleno.last()))
-        << donde << ": tras el disco lleno dijo: " << lleno.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras el disco lleno";
-  }
-  EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el disco lleno guardó parte";
+    // The disk full: the save ends whole with its message, as with the file held.
+    {
+      DiscoAgotado disco;
+      const QStringList lleno = Guarda_Real(*forma);
+      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar con el disco lleno";
+      EXPECT_EQ(lleno.filter(kLleno).size(), 1) << donde << ": con el disco lleno dijo: "
+                                                 << lleno.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(!lleno.isEmpty() && lleno.last().contains(kLleno) && Dice_Falla(lleno.last()))
+          << donde << ": tras el disco lleno dijo: " << lleno.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras el disco lleno";
+    }
+    EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": el disco lleno guardó parte";
 
-  // The file free again: the same Guardar stores the number typed.
-  const QStringList libre = Guarda_Real(*forma);
-  EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
-      << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
-  const Cambio cambio = Compara(antes, Toma(), kNumero);
-  EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
-      << donde << ": con el archivo libre no guardó el " << kNumero << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
-  Cierra(forma);
+    // The file free again: the same Guardar stores the number typed.
+    const QStringList libre = Guarda_Real(*forma);
+    EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
+        << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
+    const Cambio cambio = Compara(antes, Toma(), kNumero);
+    EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
+        << donde << ": con el archivo libre no guardó el " << kNumero << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, FallaDeBase, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
@@ -1166,48 +1150,42 @@ class FallaEnCriterios : public FallaDeBase {
 TEST_P(FallaEnCriterios, UnaFallaAlAnotarLosCriteriosAcabaElGuardadoEntero) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  QPointer<ui::Forma> forma;
-  QString porQue;
-  const std::optional<Tecleado> t = Abre_Y_Teclea(nombre, forma, porQue);
-  if (HasFatalFailure() || IsSkipped()) return;
-  if (!t) GTEST_SKIP() << porQue.toStdString();
-  const std::string& donde = t->donde;
-  const QString ruta = carpeta->Ruta_Base();
-  const QByteArray huella = Huella_Archivo(ruta);
-  const QStringList archivo = Contenido_Base(ruta);
-  const Foto antes = Toma();
+  Con_Tecleado(nombre, [&](QPointer<ui::Forma> forma, const Tecleado& tecleado) {
+    const Tecleado* t = &tecleado;
+    const std::string& donde = t->donde;
+    const QString ruta = carpeta->Ruta_Base();
+    const QByteArray huella = Huella_Archivo(ruta);
+    const QStringList archivo = Contenido_Base(ruta);
+    const Foto antes = Toma();
 
-  for (const db::FallaArchivo falla : {db::FallaArchivo::EnUso, db::FallaArchivo::Lleno}) {
-    const QString causa = falla == db::FallaArchivo::EnUso ? kEnUso : kLleno;
-    QStringList dichos;
-    int veces = 0;
-    {
-      FallaEnTabla enCriterios(core::G().gdbBase, QStringLiteral("CRITREPORT"), falla);
-      dichos = Guarda_Real(*forma);
-      veces = enCriterios.Veces();
+    for (const db::FallaArchivo falla : {db::FallaArchivo::EnUso, db::FallaArchivo::Lleno}) {
+      const QString causa = falla == db::FallaArchivo::EnUso ? kEnUso : kLleno;
+      QStringList dichos;
+      int veces = 0;
+      {
+        FallaEnTabla enCriterios(core::G().gdbBase, QStringLiteral("CRITREPORT"), falla);
+        dichos = Guarda_Real(*forma);
+        veces = enCriterios.Veces();
+      }
+      if (veces == 0) GTEST_SKIP() << nombre.toStdString() << " no anota criterios al guardar";
+      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar";
+      EXPECT_EQ(dichos.filter(causa).size(), 1)
+          << donde << ": dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(causa) && Dice_Falla(dichos.last()))
+          << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_EQ(Huella_Archivo(ruta), huella) << donde << ": la falla en los criterios cambió el archivo";
+      EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": se guardaron los renglones sin sus criterios";
+      EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
     }
-    if (veces == 0) {
-      Cierra(forma);
-      GTEST_SKIP() << nombre.toStdString() << " no anota criterios al guardar";
-    }
-    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar";
-    EXPECT_EQ(dichos.filter(causa).size(), 1)
-        << donde << ": dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_TRUE(!dichos.isEmpty() && dichos.last().contains(causa) && Dice_Falla(dichos.last()))
-        << donde << ": tras la falla dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
-    EXPECT_EQ(Huella_Archivo(ruta), huella) << donde << ": la falla en los criterios cambió el archivo";
-    EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": se guardaron los renglones sin sus criterios";
-    EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
-  }
 
-  const QStringList libre = Guarda_Real(*forma);
-  EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
-      << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
-  const Cambio cambio = Compara(antes, Toma(), kNumero);
-  EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
-      << donde << ": con el archivo libre no guardó el " << kNumero
-      << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
-  Cierra(forma);
+    const QStringList libre = Guarda_Real(*forma);
+    EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
+        << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
+    const Cambio cambio = Compara(antes, Toma(), kNumero);
+    EXPECT_TRUE(cambio.tecleado && cambio.otros.isEmpty())
+        << donde << ": con el archivo libre no guardó el " << kNumero
+        << " tecleado: " << cambio.otros.join(QStringLiteral("; ")).toStdString();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, FallaEnCriterios,

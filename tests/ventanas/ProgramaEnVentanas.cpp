@@ -292,6 +292,9 @@ void ProgramaEnVentanas::Con_Ventana(const QString& nombre, const std::function<
     if (!forma) return;
     cuerpo(forma);
     Cierra(forma);
+    // What opened it too, so that the next walk opens the same windows afresh.
+    for (const Apertura* abridor = a; abridor; abridor = Apertura_De(abridor->abridor))
+      Cierra(ui::Forms::Busca(abridor->abridor));
     return;
   }
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
