@@ -139,6 +139,9 @@ void ListaGridMetodos::Despliega() {
   avisoLargo_ = false;
   Marca_Claves_De_Celda();
   SetHeight(mshCat->Height());
+  // The columns are wider than the list: the ticks and codes are what a user picks by, so the
+  // list opens scrolled to them whatever the sizes it passed through while unrolling moved.
+  mshCat->SetLeftCol(0);
   if (mshCat->isEnabled() && mshCat->isVisible()) mshCat->SetFocus();
 }
 

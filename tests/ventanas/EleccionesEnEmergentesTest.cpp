@@ -274,6 +274,9 @@ TEST_F(EleccionesEnEmergentes, ElSelectorDeModalidadesMarcaElRenglonDelClic) {
   ui::FlexGrid& cat = *selector->mshCat;
   EXPECT_EQ(cat.FixedRows(), 0);
   EXPECT_EQ(cat.FixedCols(), 0);
+  // It opens with its tick column and codes in sight, however narrow the room beside the cell.
+  EXPECT_EQ(cat.LeftCol(), 0);
+  EXPECT_TRUE(cat.ColIsVisible(0) && cat.ColIsVisible(1));
   // Rows whose key takes no description of the user's, below the first.
   QList<int> filas;
   for (int f = 1; f < cat.Rows() && filas.size() < 2; ++f)
