@@ -87,12 +87,28 @@ void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso
       e.capacidad.trimmed().isEmpty()
           ? QVariant()
           : QVariant(Numero_O_Error(e.capacidad, QStringLiteral("Capacidad del equipo")));
+  // A fuel row is stored whole or refused: one with only some of its type, quantity and unit
+  // would otherwise vanish at the save without a word. An empty row is no fuel.
   std::vector<double> cantidades;
-  for (const CombustibleProceso& c : e.combustibles)
-    cantidades.push_back(c.tipo.trimmed().isEmpty() || c.cantidad.trimmed().isEmpty() ||
-                                 c.unidad.trimmed().isEmpty()
-                             ? 0.0
-                             : Numero_O_Error(c.cantidad, QStringLiteral("Cantidad de combustible")));
+  for (size_t i = 0; i < e.combustibles.size(); ++i) {
+    const CombustibleProceso& c = e.combustibles[i];
+    const bool tipo = !c.tipo.trimmed().isEmpty(), cantidad = !c.cantidad.trimmed().isEmpty(),
+               unidadCombustible = !c.unidad.trimmed().isEmpty();
+    if (!tipo && !cantidad && !unidadCombustible) {
+      cantidades.push_back(0.0);
+      continue;
+    }
+    QStringList faltan;
+    if (!tipo) faltan << QStringLiteral("el tipo");
+    if (!cantidad) faltan << QStringLiteral("la cantidad");
+    if (!unidadCombustible) faltan << QStringLiteral("la unidad");
+    if (!faltan.isEmpty())
+      throw std::invalid_argument(QStringLiteral("Combustible del renglón %1: falta %2.")
+                                      .arg(i + 1)
+                                      .arg(faltan.join(QStringLiteral(" y ")))
+                                      .toStdString());
+    cantidades.push_back(Numero_O_Error(c.cantidad, QStringLiteral("Cantidad de combustible")));
+  }
 
   db::Transaccion transaccion(base);
   QVariant unidad;

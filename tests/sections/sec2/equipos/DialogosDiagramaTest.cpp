@@ -95,10 +95,24 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   g.SetTextMatrix(1, 2, QStringLiteral("10.5"));
   g.SetTextMatrix(1, 3, QStringLiteral("m3"));
   d->Agrega_Renglon_a_Grid();
-  g.SetTextMatrix(2, 1, QStringLiteral("DF"));  // no quantity: skipped
+  g.SetTextMatrix(2, 1, QStringLiteral("DF"));
   g.SetTextMatrix(2, 3, QStringLiteral("ton"));
+  // A fuel without its quantity is refused with what it lacks, never dropped unseen: nothing is
+  // written and the dialog keeps every row, the save still to do.
+  ui.EsperaMensaje(QStringLiteral("Combustible del renglón 2: falta la cantidad.\r\nNo se guardó ningún cambio."));
   d->cmdGuardar->Click();
-  EXPECT_TRUE(ui.TextosDeMensajes().isEmpty()) << ui.TextosDeMensajes().join(u'\n').toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PROCOM")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONSCOMB")), 0);
+  EXPECT_EQ(g.TextMatrix(2, 1), "DF");
+  EXPECT_TRUE(d->Hay_Cambios_Sin_Guardar());
+  // Each part missing is named; a row emptied again is no fuel.
+  g.SetTextMatrix(2, 3, QString());
+  ui.EsperaMensaje(QStringLiteral("Combustible del renglón 2: falta la cantidad y la unidad."));
+  d->cmdGuardar->Click();
+  g.SetTextMatrix(2, 1, QString());
+  const auto antes = ui.TextosDeMensajes().size();
+  d->cmdGuardar->Click();
+  EXPECT_EQ(ui.TextosDeMensajes().size(), antes) << ui.TextosDeMensajes().join(u'\n').toStdString();
   const QString procom = QStringLiteral(
       "SELECT prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, prco_cecu, prco_tque FROM PROCOM "
       "WHERE "
