@@ -158,7 +158,8 @@ QStringList frm_telMail::Entradas() const {
 
 QStringList frm_telMail::Tecleado() const {
   if (Es_Correo()) return {core::Recorta_Blancos(txtNew->Text())};
-  return {core::Recorta_Blancos(txtArea->Text()), core::Recorta_Blancos(txtTelefono->Text()), core::Recorta_Blancos(txtExtension->Text())};
+  return {core::Recorta_Blancos(txtArea->Text()), core::Recorta_Blancos(txtTelefono->Text()),
+          core::Recorta_Blancos(txtExtension->Text())};
 }
 
 bool frm_telMail::Entrada_Pendiente() const {
@@ -313,14 +314,14 @@ void frm_telMail::Guarda_Telefonos() {
   if (bandera == QLatin1String("1"))
     ladas = Ladas_De_Estado(base, Ubicacion_De_NRA(base, core::Recorta_Blancos(d.nra)).estado);
   std::vector<EntradaTelefono> entradas;
-  QStringList rechazadas;
+  std::vector<EntradaTelefono> rechazadas;
   for (int i = 0; i < lstDat->ListCount();) {
     const EntradaTelefono e = Lee_Entrada_Telefono(lstDat->List(i));
     // The establishment's own and office telephones must carry an area code of its state.
     const bool revisa = bandera == QLatin1String("1") && !e.numero.isEmpty() && !e.area.isEmpty() &&
                         (e.tipo == QLatin1String("06") || e.tipo == QLatin1String("07"));
     if (revisa && !ladas.contains(e.area)) {
-      rechazadas << e.area;
+      rechazadas.push_back(e);
       lstDat->RemoveItem(i);
       continue;
     }
@@ -328,9 +329,23 @@ void frm_telMail::Guarda_Telefonos() {
     ++i;
   }
   Guarda_Lista_Telefonos(base, d, Es_Fax(), entradas);
-  for (const QString& area : rechazadas)
-    MsgBox(QStringLiteral("Lada incorrecta, favor de verificarlo: '") + area + QStringLiteral("'"), vbOKOnly);
+  for (const EntradaTelefono& e : rechazadas)
+    MsgBox(QStringLiteral("Lada incorrecta, favor de verificarlo: '") + e.area + QStringLiteral("'"),
+           vbOKOnly);
+  if (!rechazadas.empty()) Devuelve_A_Las_Cajas(rechazadas.back());
   Escribe_Marcador();
+}
+
+void frm_telMail::Devuelve_A_Las_Cajas(const EntradaTelefono& e) {
+  // A refused number goes back where it was typed, for its area code to be verified as the message
+  // asks: stored nowhere, it stays a typing not yet added, which Guardar and the closing ask about.
+  if (!core::Recorta_Blancos(txtTelefono->Text()).isEmpty()) return;
+  for (int k = 0; k < CmbTipo->ListCount(); ++k)
+    if (QStringLiteral("%1").arg(CmbTipo->ItemData(k), 2, 10, QLatin1Char('0')) == e.tipo)
+      CmbTipo->SetListIndex(k);
+  txtArea->SetText(e.area);
+  txtTelefono->SetText(e.numero);
+  txtExtension->SetText(e.extension);
 }
 
 void frm_telMail::Guarda_Correos() {

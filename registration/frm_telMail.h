@@ -21,6 +21,8 @@ class TextBox;
 
 namespace zqv::registro {
 
+struct EntradaTelefono;
+
 class frm_telMail : public zqv::ui::Forma {
   Q_OBJECT
  public:
@@ -57,6 +59,8 @@ class frm_telMail : public zqv::ui::Forma {
   void Muestra_Controles_Telefono(bool mostrar);
   void Llena_Lista_Telefonos();
   void Guarda_Telefonos();
+  // A telephone the save refused, back in the boxes it was typed in.
+  void Devuelve_A_Las_Cajas(const EntradaTelefono& e);
   void Guarda_Correos();
   // False when nothing was stored: a failure of the database file was told and the list stays
   // as the user left it, unsaved.

@@ -73,8 +73,18 @@ TEST_F(frm_telMailTest, LadasDelEstadoDelNRAYDuplicados) {
     Telefono(d, c.tipo, c.area, c.numero);
     EXPECT_EQ(Guardados("M").join(QLatin1Char('|')).contains(QLatin1String(c.numero)), c.guardado)
         << c.numero;
-    // The establishment's boxes are emptied by each save.
-    EXPECT_TRUE(d->txtTelefono->Text().isEmpty());
+    // The establishment's boxes are emptied by each save that stores what they held; a number
+    // refused for its area code stays in them, as typed, for the code to be verified, and the
+    // dialog's closing asks about it.
+    if (c.guardado) {
+      EXPECT_TRUE(d->txtTelefono->Text().isEmpty()) << c.numero;
+    } else {
+      EXPECT_EQ(d->txtArea->Text(), QLatin1String(c.area));
+      EXPECT_EQ(d->txtTelefono->Text(), QLatin1String(c.numero));
+      EXPECT_TRUE(d->Hay_Cambios_Sin_Guardar()) << c.numero;
+      d->txtArea->SetText(QString());
+      d->txtTelefono->SetText(QString());
+    }
   }
   EXPECT_EQ(d->lstDat->ListCount(), 5);
   EXPECT_EQ(d->lstDat->List(0), QStringLiteral("06, Area: 612, Tel.: 1111111"));

@@ -99,7 +99,8 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   g.SetTextMatrix(2, 3, QStringLiteral("ton"));
   // A fuel without its quantity is refused with what it lacks, never dropped unseen: nothing is
   // written and the dialog keeps every row, the save still to do.
-  ui.EsperaMensaje(QStringLiteral("Combustible del renglón 2: falta la cantidad.\r\nNo se guardó ningún cambio."));
+  ui.EsperaMensaje(
+      QStringLiteral("Combustible del renglón 2: falta la cantidad.\r\nNo se guardó ningún cambio."));
   d->cmdGuardar->Click();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PROCOM")), 0);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM CONSCOMB")), 0);
