@@ -329,10 +329,10 @@ void frm_telMail::Guarda_Telefonos() {
     ++i;
   }
   Guarda_Lista_Telefonos(base, d, Es_Fax(), entradas);
+  if (!rechazadas.empty()) Devuelve_A_Las_Cajas(rechazadas.back());
   for (const EntradaTelefono& e : rechazadas)
     MsgBox(QStringLiteral("Lada incorrecta, favor de verificarlo: '") + e.area + QStringLiteral("'"),
            vbOKOnly);
-  if (!rechazadas.empty()) Devuelve_A_Las_Cajas(rechazadas.back());
   Escribe_Marcador();
 }
 
