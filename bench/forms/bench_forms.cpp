@@ -42,6 +42,7 @@
 
 #include "app/RegistroPrograma.h"
 #include "bench/comun/Crecimiento.h"
+#include "bench/comun/Opciones.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
@@ -667,19 +668,10 @@ int main(int argc, char** argv) {
   std::vector<int> tamanos = {2000, kFilasObjetivo, 32000};
   int rondas = 3;
   QStringList tablas;
-  const QStringList args = app.arguments();
-  bool bien = args.size() % 2 == 1;
-  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--filas")) {
-      tamanos = banco::Lee_Tamanos(args[i + 1]);
-    } else if (args[i] == QLatin1String("--rondas")) {
-      rondas = std::max(1, args[i + 1].toInt());
-    } else if (args[i] == QLatin1String("--tablas")) {
-      tablas = args[i + 1].split(QLatin1Char(','));
-    } else {
-      bien = false;
-    }
-  }
+  const bool bien = banco::Lee_Opciones(
+      app.arguments(), {{QStringLiteral("--filas"), [&](const QString& v) { tamanos = banco::Lee_Tamanos(v); }},
+                        {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }},
+                        {QStringLiteral("--tablas"), [&](const QString& v) { tablas = v.split(QLatin1Char(',')); }}});
   if (!banco::Acepta_Tamanos(bien, &tamanos, true, "--filas",
                              "bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]"))
     return 2;

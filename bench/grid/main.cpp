@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "bench/comun/Crecimiento.h"
+#include "bench/comun/Opciones.h"
 #include "platform/ui/FlexGrid.h"
 
 namespace {
@@ -73,16 +74,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::vector<int> tamanos = {5000, 20000, 80000};
   int rondas = 5;
-  const QStringList args = app.arguments();
-  bool bien = args.size() % 2 == 1;
-  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--filas"))
-      tamanos = banco::Lee_Tamanos(args[i + 1]);
-    else if (args[i] == QLatin1String("--rondas"))
-      rondas = std::max(1, args[i + 1].toInt());
-    else
-      bien = false;
-  }
+  const bool bien = banco::Lee_Opciones(
+      app.arguments(), {{QStringLiteral("--filas"), [&](const QString& v) { tamanos = banco::Lee_Tamanos(v); }},
+                        {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }}});
   if (!banco::Acepta_Tamanos(bien, &tamanos, true, "--filas", "bench_grid [--filas 5000,20000,80000] [--rondas 5]"))
     return 2;
 

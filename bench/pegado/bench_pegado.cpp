@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "bench/comun/Crecimiento.h"
+#include "bench/comun/Opciones.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ui/FiltroTeclas.h"
 #include "platform/ui/FlexGrid.h"
@@ -132,16 +133,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::vector<int> largos = {2000, 8000, 32000};
   int rondas = 5;
-  const QStringList args = app.arguments();
-  bool bien = args.size() % 2 == 1;
-  for (int i = 1; bien && i + 1 < args.size(); i += 2) {
-    if (args[i] == QLatin1String("--largo"))
-      largos = banco::Lee_Tamanos(args[i + 1]);
-    else if (args[i] == QLatin1String("--rondas"))
-      rondas = std::max(1, args[i + 1].toInt());
-    else
-      bien = false;
-  }
+  const bool bien = banco::Lee_Opciones(
+      app.arguments(), {{QStringLiteral("--largo"), [&](const QString& v) { largos = banco::Lee_Tamanos(v); }},
+                        {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }}});
   if (!banco::Acepta_Tamanos(bien, &largos, true, "--largo", "bench_pegado [--largo 2000,8000,32000] [--rondas 5]"))
     return 2;
   const struct {

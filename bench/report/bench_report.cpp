@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "bench/comun/Crecimiento.h"
+#include "bench/comun/Opciones.h"
 #include "core/Globales.h"
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
@@ -235,21 +236,11 @@ int main(int argc, char** argv) {
   // A busy machine slows a single round at random: the best of a few shows the writer itself.
   int rondas = 3;
   QString copia;
-  const QStringList args = app.arguments();
-  for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == u"--out" && i + 1 < args.size()) {
-      copia = args[++i];
-    } else if (args[i] == u"--filas" && i + 1 < args.size()) {
-      tamanos = banco::Lee_Tamanos(args[++i]);
-      if (tamanos.empty()) break;
-    } else if (args[i] == u"--rondas" && i + 1 < args.size()) {
-      rondas = std::max(1, args[++i].toInt());
-    } else {
-      tamanos.clear();
-      break;
-    }
-  }
-  const bool caben = std::all_of(tamanos.begin(), tamanos.end(), [](int n) { return n <= 32767; });
+  const bool bien = banco::Lee_Opciones(
+      app.arguments(), {{QStringLiteral("--out"), [&](const QString& v) { copia = v; }},
+                        {QStringLiteral("--filas"), [&](const QString& v) { tamanos = banco::Lee_Tamanos(v); }},
+                        {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }}});
+  const bool caben = bien && std::all_of(tamanos.begin(), tamanos.end(), [](int n) { return n <= 32767; });
   if (!banco::Acepta_Tamanos(caben, &tamanos, true, "--filas",
                              "bench_report [--filas 2000,8000,32000 (hasta 32767)] [--rondas R] [--out CARPETA]"))
     return 2;
