@@ -76,4 +76,13 @@ bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVari
   return !guardadas.Siguiente();
 }
 
+void Inserta_Filas(db::Database& base, const QString& tabla, const QString& columnas,
+                   const std::vector<QVariantList>& filas) {
+  QStringList marcas;
+  for (qsizetype k = 0; k < columnas.count(QLatin1Char(',')) + 1; ++k) marcas << QStringLiteral("?");
+  db::Statement inserta = base.Prepare(
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas, marcas.join(QStringLiteral(", "))));
+  for (const QVariantList& fila : filas) inserta.Execute(fila);
+}
+
 }  // namespace zqv::core

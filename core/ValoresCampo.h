@@ -35,6 +35,11 @@ QString Campo(const db::Recordset& rs, const QString& nombre);
 bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVariantList& valores,
                              const std::vector<QVariantList>& filas);
 
+// Inserts `filas` into `tabla`, each value in the order of `columnas` (names joined by ", "),
+// through one prepared statement. The names are the program's own, never a user's.
+void Inserta_Filas(db::Database& base, const QString& tabla, const QString& columnas,
+                   const std::vector<QVariantList>& filas);
+
 // Column names paired with their values.
 using Campos = QList<std::pair<QString, QVariant>>;
 

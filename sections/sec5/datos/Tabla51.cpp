@@ -11,6 +11,7 @@
 #include "core/Criterios.h"
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/ConsultasSeccion5.h"
 
@@ -135,37 +136,50 @@ std::vector<std::pair<int, int>> Sustancias_Repetidas(const Bloque51& bloque) {
 void Guarda_Insumos(db::Database& base, const QString& clave, const QString& categoria,
                     const std::vector<Bloque51>& bloques) {
   db::Transaccion transaccion(base);
+  const core::CatalogoUnidades unidades(base);
+  std::vector<QVariantList> materiales, modos, sustancias;
+  int numero = 0;
+  for (const Bloque51& bloque : bloques) {
+    if (bloque.empty() || !Celdas_Material_Vacias(bloque.front()).empty()) continue;
+    ++numero;
+    const Renglon51& primero = bloque.front();
+    materiales.push_back({clave, numero, categoria, Recorta_Blancos(primero[kColMaterial])});
+    for (const auto& [codigo, otro] : Divide_Modalidades(primero[kColModalidad]))
+      modos.push_back({clave, numero, categoria, codigo, otro.isEmpty() ? QVariant() : QVariant(otro)});
+    for (const Renglon51& r : bloque) {
+      if (!Celdas_Sustancia_Vacias(r).empty()) continue;
+      const QVariant vPeso = core::Valor_Numero(r[kColPorcentaje], QStringLiteral("% en peso"));
+      const QVariant vCantidad = core::Valor_Numero(r[kColCantidad], QStringLiteral("Cantidad anual"));
+      sustancias.push_back({clave, numero, categoria, Recorta_Blancos(r[kColCas]), vPeso, vCantidad,
+                            Recorta_Blancos(unidades.Clave(Recorta_Blancos(r[kColUnidad])))});
+    }
+  }
+  const QString columnasMaterial = QStringLiteral("insu_clve_sis, insu_clve, insu_tima, insu_noin");
+  const QString columnasModo = QStringLiteral("masu_clve_sis, masu_clve_insu, masu_clve_tima, masu_abre, masu_otro");
+  const QString columnasSustancia = QStringLiteral(
+      "idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas, idsu_peso, idsu_cant, idsu_unid");
+  // A save of the rows as they were read rewrote every row of a large table: rows already stored
+  // as they stand, in the order they were written, are left as they are.
+  const auto iguales = [&](const QString& tabla, const QString& columnas, const char* sis, const char* tima,
+                           const std::vector<QVariantList>& filas) {
+    return core::Filas_Guardadas_Iguales(base,
+                                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY rowid")
+                                             .arg(columnas, tabla, QLatin1String(sis), QLatin1String(tima)),
+                                         {clave, categoria}, filas);
+  };
+  if (iguales(QStringLiteral("INSUZOLP"), columnasMaterial, "insu_clve_sis", "insu_tima", materiales) &&
+      iguales(QStringLiteral("MANESUST"), columnasModo, "masu_clve_sis", "masu_clve_tima", modos) &&
+      iguales(QStringLiteral("IDENSUST"), columnasSustancia, "idsu_clve_sis", "idsu_clve_tima", sustancias))
+    return;
   base.Execute(QStringLiteral("DELETE FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
                {clave, categoria}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_tima = ?"),
                {clave, categoria}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_tima = ?"),
                {clave, categoria}, db::dbFailOnError);
-  db::Statement material = base.Prepare(QStringLiteral(
-      "INSERT INTO INSUZOLP (insu_clve_sis, insu_clve, insu_tima, insu_noin) VALUES (?, ?, ?, ?)"));
-  db::Statement modo = base.Prepare(QStringLiteral(
-      "INSERT INTO MANESUST (masu_clve_sis, masu_clve_insu, masu_clve_tima, masu_abre, masu_otro) "
-      "VALUES (?, ?, ?, ?, ?)"));
-  db::Statement sustancia = base.Prepare(QStringLiteral(
-      "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas, idsu_peso, idsu_cant, "
-      "idsu_unid) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  const core::CatalogoUnidades unidades(base);
-  int numero = 0;
-  for (const Bloque51& bloque : bloques) {
-    if (bloque.empty() || !Celdas_Material_Vacias(bloque.front()).empty()) continue;
-    ++numero;
-    const Renglon51& primero = bloque.front();
-    material.Execute({clave, numero, categoria, Recorta_Blancos(primero[kColMaterial])});
-    for (const auto& [codigo, otro] : Divide_Modalidades(primero[kColModalidad]))
-      modo.Execute({clave, numero, categoria, codigo, otro.isEmpty() ? QVariant() : QVariant(otro)});
-    for (const Renglon51& r : bloque) {
-      if (!Celdas_Sustancia_Vacias(r).empty()) continue;
-      const QVariant vPeso = core::Valor_Numero(r[kColPorcentaje], QStringLiteral("% en peso"));
-      const QVariant vCantidad = core::Valor_Numero(r[kColCantidad], QStringLiteral("Cantidad anual"));
-      sustancia.Execute({clave, numero, categoria, Recorta_Blancos(r[kColCas]), vPeso, vCantidad,
-                         Recorta_Blancos(unidades.Clave(Recorta_Blancos(r[kColUnidad])))});
-    }
-  }
+  core::Inserta_Filas(base, QStringLiteral("INSUZOLP"), columnasMaterial, materiales);
+  core::Inserta_Filas(base, QStringLiteral("MANESUST"), columnasModo, modos);
+  core::Inserta_Filas(base, QStringLiteral("IDENSUST"), columnasSustancia, sustancias);
   transaccion.Commit();
 }
 

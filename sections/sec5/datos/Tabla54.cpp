@@ -268,16 +268,9 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
                {clave, tipo}, db::dbFailOnError);
   base.Execute(QStringLiteral("DELETE FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ?"),
                {clave, tipo}, db::dbFailOnError);
-  const auto escribe = [&](const QString& tabla, const QString& columnas, const std::vector<QVariantList>& filas) {
-    QStringList marcas;
-    for (int k = 0; k < columnas.count(QLatin1Char(',')) + 1; ++k) marcas << QStringLiteral("?");
-    db::Statement inserta = base.Prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                             .arg(tabla, columnas, marcas.join(QStringLiteral(", "))));
-    for (const QVariantList& fila : filas) inserta.Execute(fila);
-  };
-  escribe(QStringLiteral("DISPSUST"), columnasMaterial, materiales);
-  escribe(QStringLiteral("DIFINSUS"), columnasSustancia, sustancias);
-  escribe(QStringLiteral("METDITRASU"), columnasMetodo, metodos);
+  core::Inserta_Filas(base, QStringLiteral("DISPSUST"), columnasMaterial, materiales);
+  core::Inserta_Filas(base, QStringLiteral("DIFINSUS"), columnasSustancia, sustancias);
+  core::Inserta_Filas(base, QStringLiteral("METDITRASU"), columnasMetodo, metodos);
   transaccion.Commit();
 }
 

@@ -99,6 +99,37 @@ TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
   EXPECT_EQ(leidos[1][0][sec5::kColTipo], "1");
 }
 
+TEST_F(Tabla51Prueba, GuardadoSinCambiosNoEscribeYConCambiosSi) {
+  sec5::Guarda_Insumos(Base(), kClave, "UD",
+                       {{Fila("Pintura", "MP,OT:x", kCas1, "10", "1,500"), Fila("Pintura", "MP,OT:x", kCas2, "", "2")},
+                        {Fila("Solvente", "RE", kCas2, "50.5", "7", "g")}});
+  const auto escritos = [] { return Filas("SELECT total_changes()").value(0).toLongLong(); };
+  const QString sustancias = "SELECT idsu_clve_insu, idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST "
+                             "WHERE idsu_clve_sis = ? ORDER BY rowid";
+  const QString modos = "SELECT masu_clve_insu, masu_abre, masu_otro FROM MANESUST WHERE masu_clve_sis = ? "
+                        "ORDER BY rowid";
+  const QStringList sustanciasAntes = Filas(sustancias, {kClave}), modosAntes = Filas(modos, {kClave});
+  // The table saved as it shows what is stored writes nothing and keeps every row.
+  std::vector<Bloque51> leidos = sec5::Lee_Insumos(Base(), kClave, "UD");
+  const qint64 antes = escritos();
+  sec5::Guarda_Insumos(Base(), kClave, "UD", leidos);
+  EXPECT_EQ(escritos(), antes);
+  EXPECT_EQ(Filas(sustancias, {kClave}), sustanciasAntes);
+  EXPECT_EQ(Filas(modos, {kClave}), modosAntes);
+
+  // A changed quantity, a changed modality and a substance left out are each written.
+  leidos[0][1][sec5::kColCantidad] = "3";
+  sec5::Guarda_Insumos(Base(), kClave, "UD", leidos);
+  EXPECT_GT(escritos(), antes);
+  EXPECT_EQ(Filas(sustancias, {kClave}).value(1), "1|" + kCas2 + "|<nulo>|3|2");
+  leidos[1][0][sec5::kColModalidad] = "MP";
+  sec5::Guarda_Insumos(Base(), kClave, "UD", leidos);
+  EXPECT_EQ(Filas(modos, {kClave}).value(2), "2|MP|<nulo>");
+  leidos[0].pop_back();
+  sec5::Guarda_Insumos(Base(), kClave, "UD", leidos);
+  EXPECT_EQ(Filas(sustancias, {kClave}).size(), 2);
+}
+
 TEST_F(Tabla51Prueba, BloqueIncompletoSeDescartaYSeRenumera) {
   const std::vector<Bloque51> bloques = {
       {Fila("Sin modo", " ", kCas1, "10", "1")},

@@ -83,6 +83,34 @@ QHash<int, std::vector<Punto>> Puntos_Conducidos(db::Database& base, const QStri
   return puntos;
 }
 
+// Table 2.1.1's equipment a stack's exemption is judged by: of the equipment at the stack's
+// generation points that the catalogue knows, the first by its key (the first stored among equal
+// keys), by the stack's process number. One read for every stack: a look-up per stack made a large
+// table's save take seconds.
+QHash<int, Punto> Equipos_De_Exencion(db::Database& base, const QString& clave) {
+  db::Lectura rs = base.Lee(
+      QStringLiteral("SELECT pgen_ptem, prco_nomb, prco_ccde, prco_cecu FROM PGENER "
+                     "INNER JOIN PROCOM ON prco_clve_sis = pgen_clve_sis AND prco_ptem = pgen_pgen "
+                     "INNER JOIN CATEQGEN ON cteg_clve = prco_nomb "
+                     "WHERE pgen_clve_sis = ? ORDER BY pgen_ptem, prco_nomb, PGENER.rowid, PROCOM.rowid"),
+      {clave});
+  QHash<int, Punto> equipos;
+  while (rs.Siguiente()) {
+    if (rs.ClaseDe(0) == db::Lectura::Clase::Nulo) continue;
+    const int ptem = int(rs.Valor(0).toInt());
+    if (equipos.contains(ptem)) continue;
+    equipos.insert(ptem, {0, Texto_Campo(rs.Valor(1)).trimmed(), core::Val_Guardado(rs.Valor(2)),
+                          Texto_Campo(rs.Valor(3)).trimmed()});
+  }
+  return equipos;
+}
+
+const QStringList& Claves_Exentas_Chimenea() {
+  static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
+                                      QStringLiteral("316"), QStringLiteral("317")};
+  return kClaves;
+}
+
 bool Es_Incinerador_Combustion(db::Database& base, const QString& equipo) {
   auto rs = base.OpenRecordset(QStringLiteral("SELECT cteg_clve, cteg_eqcomb FROM CATEQGEN WHERE cteg_clve = ?"),
                                {equipo}, db::dbOpenSnapshot);
@@ -169,9 +197,17 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
     if (n.Es_Valido()) return QVariant(n.texto);
     return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
   };
+  // A stack's emission point is most often another stack's or its own generation point: each
+  // number shown is looked up once a save.
+  QHash<QString, int> procesos;
+  auto proceso = [&](const QString& mostrado) {
+    auto p = procesos.constFind(mostrado);
+    if (p == procesos.constEnd()) p = procesos.insert(mostrado, Proceso(base, clave, mostrado));
+    return *p;
+  };
   for (const Renglon212& r : renglones) {
     if (!Faltantes_Chimenea(r).empty()) continue;
-    const int ptem = Proceso(base, clave, r[kColPunto212].trimmed());
+    const int ptem = proceso(r[kColPunto212].trimmed());
     const QVariant nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
     const QVariantList valores = {nombre,   numero(r[4]), numero(r[5]), numero(r[6]), texto(r[7]), numero(r[8]),
                                   numero(r[9]), texto(r[10]), texto(r[11]), clave,        ptem};
@@ -179,7 +215,7 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
     for (const QString& pieza : r[kColGeneracion212].split(u',')) {
       const QString p = pieza.trimmed();
       if (p.isEmpty()) continue;
-      punto.Execute({clave, ptem, Proceso(base, clave, p)});
+      punto.Execute({clave, ptem, proceso(p)});
     }
   }
   base.Execute(QStringLiteral("DELETE FROM DUCTEMI WHERE duce_clve_sis = ? AND (duce_db_estatus IN (0) OR "
@@ -215,10 +251,8 @@ bool Chimenea_Exenta(db::Database& base, const QString& clave, int ptem) {
                      "WHERE pgen_clve_sis = ? AND pgen_ptem = ? ORDER BY prco_nomb"),
       {clave, ptem}, db::dbOpenSnapshot);
   if (rs.Eof()) return false;
-  static const QStringList kClaves = {QStringLiteral("028"), QStringLiteral("029"), QStringLiteral("121"),
-                                      QStringLiteral("316"), QStringLiteral("317")};
   return Exenta(base, clave, Texto_Campo(rs.Fields(0).Value()).trimmed(), core::Val_Guardado(rs.Fields(1).Value()),
-                Texto_Campo(rs.Fields(2).Value()).trimmed(), kClaves, ptem);
+                Texto_Campo(rs.Fields(2).Value()).trimmed(), Claves_Exentas_Chimenea(), ptem);
 }
 
 QString Quita_Exentos(const QString& lista, const QStringList& exentos, int* quitados) {
@@ -326,10 +360,17 @@ Criterios212 Evalua_Criterios_Chimeneas(db::Database& base, const QString& clave
     }
   }
 
+  // What Chimenea_Exenta finds for each stack, from one read of the equipment.
+  const QHash<int, Punto> equiposExencion = Equipos_De_Exencion(base, clave);
   QHash<int, bool> exentas;
   auto exenta = [&](int ptem) {
     auto e = exentas.constFind(ptem);
-    if (e == exentas.constEnd()) e = exentas.insert(ptem, Chimenea_Exenta(base, clave, ptem));
+    if (e == exentas.constEnd()) {
+      const auto equipo = equiposExencion.constFind(ptem);
+      e = exentas.insert(ptem, equipo != equiposExencion.constEnd() &&
+                                   Exenta(base, clave, equipo->equipo, equipo->capacidad, equipo->unidad,
+                                          Claves_Exentas_Chimenea(), ptem));
+    }
     return *e;
   };
   QHash<QString, bool> incineradores;
