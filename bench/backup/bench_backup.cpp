@@ -1,7 +1,7 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against one run of the
 // sqlite3 shell writing the same rows as insert lines that name their columns (one session of
-// insert-mode selects, a block's columns in the writer's order), the best of five rounds on each
+// insert-mode selects, a block's columns in the writer's order), the best of seven rounds on each
 // side, at each size asked (62,500, 250,000 and 1,000,000 insert lines unless told), the rounds of
 // the two sides taking turns and each side going first in every other round; both sides end with
 // their file on the disk. Processor time is judged: the wall time of a million lines is mostly
@@ -399,7 +399,9 @@ constexpr double kRazonMaxima = 0.4;
 // do not grow with the lines and flatter the writer in the ratio of whole times.
 constexpr double kRazonPorLinea = 0.7;
 // Rounds on each side; the best one counts, as the others measure the machine's other work too.
-constexpr int kRondas = 5;
+// Beside a test suite five rounds left either side's best a tenth above its quiet figure in some
+// runs, and the ratio of two such figures moved by as much: seven find both sides' quiet moments.
+constexpr int kRondas = 7;
 
 // Pins the run, and the shell it starts, to the processor it runs on, unless it was started
 // pinned: a program moved between processors meets cold caches, and the two sides must meet the
