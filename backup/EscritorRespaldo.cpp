@@ -36,6 +36,9 @@ constexpr qint64 kIntervaloEventosMs = 40;
 constexpr int kRenglonesPorVistazo = 256;
 // The file is written in blocks of about this size: one write per row cost more than the row.
 constexpr qsizetype kBloqueEscritura = 1 << 20;
+// A block's rows are gathered up to about this size and counted as they are written; a larger
+// block is counted by the database, once, and its rows go on to the file as they come.
+constexpr qsizetype kFilasReunidas = qsizetype(16) << 20;
 // The written file is handed to the disk in parts of about this size.
 constexpr qint64 kParteAlDisco = qint64(8) << 20;
 
@@ -465,9 +468,13 @@ void EscritorRespaldo::Linea(const QString& texto) {
 void EscritorRespaldo::Vuelca(bool todo) {
   const qsizetype n = bufer_.Tamano();
   if (!destino_ || n == 0 || (!todo && n < kBloqueEscritura)) return;
-  if (destino_->write(bufer_.Datos(), n) != n)
-    throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
+  Escribe(bufer_.Datos(), n);
   bufer_.Trunca(0);
+}
+
+void EscritorRespaldo::Escribe(const char* datos, qsizetype n) {
+  if (!destino_ || n == 0) return;
+  if (destino_->write(datos, n) != n) throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
 #if defined(__linux__)
   // A large file starts on its way to the disk while the rest is encoded: the sync that puts it
   // in place at the end then waits for its last part rather than for the whole file.
@@ -562,27 +569,37 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) + donde +
       (MismoNombre(e.tabla, "CRITREPORT") ? QStringLiteral(" ORDER BY crte_id_crit ASC") : QString());
 
-  // The count line goes before the rows: the rows are counted first and then streamed, so that
-  // none of them is held in memory.
-  qint64 cuenta = 0;
-  {
-    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
-    if (n.Siguiente()) cuenta = n.Entero(0);
-  }
   db::Lectura rs = base_.Lee(consulta, valores);
   const bool titulada = !e.titulo.isEmpty();
-  if (titulada) {
-    const QString lineaCuenta =
-        QLatin1Char('$') + QString::number(cuenta) + QStringLiteral(" Registros para ") + e.titulo;
-    Linea(Separador_Respaldo());
-    Linea(lineaCuenta);
-    if (cuenta > 0) Aviso(Separador_Respaldo());
-    Aviso(lineaCuenta);
-  } else if (cuenta > 0) {
-    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") +
-          e.tabla);
+  // The count line goes before the rows. A block's rows are gathered and counted as they are
+  // written, which spares a second read of the table; past kFilasReunidas the database counts
+  // them (the same read, so the same rows) and the rest are streamed, so that no large block is
+  // held in memory.
+  bool contada = false;
+  const auto cuentaLista = [&](qint64 cuenta) {
+    contada = true;
+    if (titulada) {
+      const QString lineaCuenta =
+          QLatin1Char('$') + QString::number(cuenta) + QStringLiteral(" Registros para ") + e.titulo;
+      Linea(Separador_Respaldo());
+      Linea(lineaCuenta);
+      if (cuenta > 0) Aviso(Separador_Respaldo());
+      Aviso(lineaCuenta);
+    } else if (cuenta > 0) {
+      Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") +
+            e.tabla);
+    }
+  };
+  const auto pasaFilas = [&] {
+    Vuelca(true);
+    Escribe(filas_.Datos(), filas_.Tamano());
+    filas_.Trunca(0);
+  };
+  filas_.Trunca(0);
+  if (!rs.Siguiente()) {
+    cuentaLista(0);
+    return;
   }
-  if (cuenta == 0) return;
 
   // The database numbers the nodes itself, so a restore must not carry their old numbers.
   std::vector<int> indices;
@@ -606,13 +623,15 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
 
   std::vector<ValorCampo> fila(indices.size());
   int vistazo = 0;
-  while (rs.Siguiente()) {
+  qint64 cuenta = 0;
+  do {
+    ++cuenta;
     for (size_t k = 0; k < indices.size(); ++k) DeLectura(rs, indices[k], fila[k]);
     if (!clasificacion) {
-      bufer_.Agrega_Bytes(cabeza);
+      filas_.Agrega_Bytes(cabeza);
       for (size_t k = 0; k < indices.size(); ++k) {
-        if (k) bufer_.Agrega(',');
-        EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], false);
+        if (k) filas_.Agrega(',');
+        EscribeValor(filas_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], false);
       }
     } else {
       // The classification row names only the columns that hold a value, the first always;
@@ -620,23 +639,31 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       QStringList columnas;
       for (size_t k = 0; k < indices.size(); ++k)
         if (k == 0 || fila[k].clase != ValorCampo::Nulo) columnas << nombres[int(k)];
-      bufer_.Agrega_Bytes(sys::Codifica_1252(inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
+      filas_.Agrega_Bytes(sys::Codifica_1252(inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
                                        &sinCodigo_));
       bool primero = true;
       for (size_t k = 0; k < indices.size(); ++k) {
         if (k > 0 && fila[k].clase == ValorCampo::Nulo) continue;
-        if (!primero) bufer_.Agrega(',');
+        if (!primero) filas_.Agrega(',');
         primero = false;
-        EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
+        EscribeValor(filas_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
       }
     }
-    bufer_.Agrega(");\r\n");
-    Vuelca(false);
+    filas_.Agrega(");\r\n");
+    if (contada) {
+      if (filas_.Tamano() >= kBloqueEscritura) pasaFilas();
+    } else if (filas_.Tamano() >= kFilasReunidas) {
+      db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
+      cuentaLista(n.Siguiente() ? n.Entero(0) : cuenta);
+      pasaFilas();
+    }
     if (++vistazo == kRenglonesPorVistazo) {
       vistazo = 0;
       Eventos();
     }
-  }
+  } while (rs.Siguiente());
+  if (!contada) cuentaLista(cuenta);
+  pasaFilas();
 }
 
 void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {

@@ -127,6 +127,8 @@ class EscritorRespaldo {
   void Linea(const QString& texto);
   // Writes the buffer when it holds a block's worth, or whatever it holds when `todo`.
   void Vuelca(bool todo);
+  // Writes the bytes to the file at once.
+  void Escribe(const char* datos, qsizetype n);
   void Aviso(const QString& texto);
   void Eventos();
 
@@ -135,6 +137,8 @@ class EscritorRespaldo {
   db::Database base_;
   QString sinCodigo_;
   BuferRespaldo bufer_;
+  // A block's rows, gathered until its count line, which goes before them, is known.
+  BuferRespaldo filas_;
   QIODevice* destino_ = nullptr;
   QString clave_;
   QString nra_;
