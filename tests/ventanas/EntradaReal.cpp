@@ -297,9 +297,12 @@ QPoint Centro_Celda(ui::FlexGrid& grid, int fila, int columna) {
   if (!grid.RowIsVisible(fila)) grid.SetTopRow(std::max(grid.FixedRows(), fila));
   if (!grid.ColIsVisible(columna)) grid.SetLeftCol(std::max(grid.FixedCols(), columna));
   Sincroniza();
-  const QPoint centro(ui::TwipsAPixeles(grid.ColPos(columna)) + ui::TwipsAPixeles(grid.ColWidth(columna)) / 2,
-                      ui::TwipsAPixeles(grid.RowPos(fila)) + ui::TwipsAPixeles(grid.RowHeight(fila)) / 2);
-  return grid.viewport()->mapTo(&grid, centro);
+  const QRect celda(ui::TwipsAPixeles(grid.ColPos(columna)), ui::TwipsAPixeles(grid.RowPos(fila)),
+                    ui::TwipsAPixeles(grid.ColWidth(columna)), ui::TwipsAPixeles(grid.RowHeight(fila)));
+  // A cell the view cuts at its edge is clicked on the part the user sees: its centre may lie
+  // beyond the view, where a click reaches another control or none.
+  const QRect vista = celda.intersected(grid.viewport()->rect());
+  return grid.viewport()->mapTo(&grid, (vista.isEmpty() ? celda : vista).center());
 }
 
 // On a cell, the click lands on whatever the form laid over it (its open editor) as a hand's does.

@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Unidades.h"
 #include "registration/frm_reg1.h"
 #include "registration/frm_reg2.h"
 #include "registration/frm_reg3.h"
@@ -19,9 +20,11 @@
 #include "sections/sec4/estatal/GeneracionResiduos.h"
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/manejo/frmRuidVib1.h"
+#include "sections/sec5/datos/Tabla53.h"
 #include "sections/sec5/frmSec5_3.h"
 #include "sections/sec5/frmSec5_6.h"
 #include "tests/support/Herramientas.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/Aspecto.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
@@ -459,6 +462,40 @@ TEST_F(NadaTecleadoSePierde, LaPagina3LlevaALaPagina2ConLoTecleadoGuardado) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(p3->Text1(i)->Text(), Q(coordenadas[i])) << i;
   EXPECT_EQ(p3->txtEmp->Text(), Q("14"));
   Cierra(p3);
+}
+
+// 5.3's provider of a transfer, its cell cut by the grid's right edge as the table opens: a click
+// on the part the user sees makes it current, and what is typed there is the company's name,
+// kept when the user leaves with Tab.
+TEST_F(NadaTecleadoSePierde, Tabla53ProveedorEnElBordeTomaLoTecleado) {
+  QPointer<sec5::frmSec5_3> f = Abre_Forma<sec5::frmSec5_3>("frmSec5_3");
+  ASSERT_TRUE(f);
+  Prepara(*f);
+  Deja_Vigilar();
+  ui::FlexGrid& g = *f->mshGrid;
+  const int fila = Fila_Guardada(g);
+  const int col = sec5::kCol53Proveedor;
+  const int izquierda = g.LeftCol();
+  for (const char* teclas : {"-3", "1e3", "abc"}) {
+    ASSERT_TRUE(f);
+    g.SetTextMatrix(fila, col, QString());
+    g.SetLeftCol(izquierda);
+    Sincroniza();
+    const int x = ui::TwipsAPixeles(g.ColPos(col));
+    ASSERT_TRUE(x < g.viewport()->width() && x + ui::TwipsAPixeles(g.ColWidth(col)) > g.viewport()->width())
+        << "la celda no queda cortada por el borde";
+    real::Clic_Celda(g, fila, col);
+    EXPECT_EQ(g.Col(), col) << teclas;
+    real::Escribe(QLatin1String(teclas));
+    real::Tecla(Qt::Key_Tab);
+    Deja_Vigilar();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(g.TextMatrix(fila, col), QLatin1String(teclas)) << teclas;
+    if (QWidget* foco = QApplication::focusWidget(); foco && foco != &g && f->isAncestorOf(foco))
+      real::Tecla(Qt::Key_Escape);
+    Deja_Vigilar();
+  }
+  Cierra(f);
 }
 
 }  // namespace
