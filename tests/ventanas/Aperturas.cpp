@@ -251,6 +251,7 @@ const std::vector<Apertura>& Aperturas() {
       En_Celda("frmSec5_3Pop2", "frmSec5_3", 8),
       En_Celda("frmSec5_3Pop3", "frmSec5_3", 9),
       En_Celda("frmSec5_3Pop5", "frmSec5_3", 10),
+      En_Celda("frmSec5_3Pop6", "frmSec5_3", 11),
       En_Celda("frmSec5_3Pop7", "frmSec5_3", 12),
       // The diagram's dialogs of a stored process.
       Seccion_211(),
