@@ -210,6 +210,12 @@ void frmSec4_1EstaPop2::Construye_Domicilio() {
   // A country, state or municipality typed or chosen last must not wait for another field's
   // change to reach the cell: the editor may close first.
   connect(cboPais, &ui::ComboBox::Change, this, &frmSec4_1EstaPop2::Escribe_Domicilio);
+  // Esc closes the address from its country as from its other fields.
+  connect(cboPais, &ui::ComboBox::KeyPress, this, [this](int& k) {
+    if (k != ui::vbKeyEscape) return;
+    k = 0;
+    Cierra_Domicilio();
+  });
   setTabOrder(txtEmpresa[2], cboPais);
 
   const QStringList titulos = {QStringLiteral("Estado"), QStringLiteral("Municipio")};
@@ -750,7 +756,8 @@ void frmSec4_1EstaPop2::cboEmpresa_KeyPress(int Index, int& KeyAscii) {
     if (grid && grid->Col() + 1 < grid->Cols()) grid->SetCol(grid->Col() + 1);
   } else if (KeyAscii == ui::vbKeyEscape) {
     KeyAscii = 0;
-    Done();
+    // As from the address's boxes: a street typed while no country is given is kept.
+    Cierra_Domicilio();
   }
 }
 

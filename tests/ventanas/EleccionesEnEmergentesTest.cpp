@@ -48,6 +48,7 @@
 #include "sections/sec5/frmSec5_42.h"
 #include "sections/sec5/frmSec5_42Pop1.h"
 #include "tests/support/Herramientas.h"
+#include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
@@ -749,6 +750,80 @@ TEST_F(EleccionesEnEmergentes, EscapeCierraLaEmergenteDeLaTabla45YLaCeldaConserv
     EXPECT_EQ(Valor(Q("SELECT trat_clve_sue FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), suelo);
     EXPECT_EQ(Valor(Q("SELECT trat_nra FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), Q("NRA000000009"));
     Cierra(f);
+  }
+}
+
+// The drop-down boxes of the transfer pop-ups' addresses (the country, the state, the
+// municipality), each given the focus by a click as the user gives it: Esc there closes the
+// pop-up and gives the opener's grid the focus back, the cell keeping its value, as Esc does in
+// the address's text boxes.
+TEST_F(EleccionesEnEmergentes, EscapeEnLasListasDeLasEmergentesDeTransferencias) {
+  struct Caso {
+    const char* abridor;
+    int columna;
+    const char* emergente;
+    const char* control;
+    int indice;  // of a control array; -1 for none
+  };
+  const Caso casos[] = {
+      {"frmResSolid6", 3, "frmSec4_1EstaPop2", "cboPais", -1},
+      {"frmResSolid6", 3, "frmSec4_1EstaPop2", "cboEmpresa", 0},
+      {"frmResSolid6", 3, "frmSec4_1EstaPop2", "cboEmpresa", 1},
+      {"frmSec4_1B", 8, "frmSec4_1Pop2", "cboEmpresa", 0},
+      {"frmSec4_1B", 8, "frmSec4_1Pop2", "cboEmpresa", 1},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 columna %2, %3 %4(%5)")
+                     .arg(Q(caso.abridor))
+                     .arg(caso.columna)
+                     .arg(Q(caso.emergente), Q(caso.control))
+                     .arg(caso.indice)
+                     .toStdString());
+    QList<QPointer<ui::Forma>> antes_abiertas;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible()) antes_abiertas << f;
+    QPointer<ui::Forma> abridor = Abre_Abridor(Q(caso.abridor));
+    ASSERT_TRUE(abridor);
+    auto* g = abridor->findChild<ui::FlexGrid*>(Q("mshGrid"));
+    ASSERT_TRUE(g);
+    const int fila = Fila_Guardada(*g);
+    const QString antes = g->TextMatrix(fila, caso.columna);
+    const QList<QWidget*> abiertas = Emergentes_Visibles();
+    real::Clic_Celda(*g, fila, caso.columna);
+    real::Tecla(Qt::Key_Return);
+    QPointer<emergentes::EditorEmergente> editor;
+    Hasta([&] {
+      for (QWidget* w : Emergentes_Visibles())
+        if (!abiertas.contains(w) && w->objectName().compare(Q(caso.emergente), Qt::CaseInsensitive) == 0)
+          editor = qobject_cast<emergentes::EditorEmergente*>(w);
+      return editor != nullptr;
+    });
+    ASSERT_TRUE(editor) << "no se abrió la emergente";
+    ui::ComboBox* lista = nullptr;
+    for (auto* c : editor->findChildren<ui::ComboBox*>(Q(caso.control)))
+      if (caso.indice < 0 || c->Index() == caso.indice) lista = c;
+    ASSERT_TRUE(lista);
+    ASSERT_TRUE(real::A_La_Vista(lista));
+    real::Clic(lista->isEditable() ? static_cast<QWidget*>(lista->lineEdit()) : lista);
+    // A click on a box that takes no typing drops its list, when it holds any (a municipality's
+    // waits for its state): the user's first Esc folds it.
+    if (!lista->isEditable() && lista->count() > 0) {
+      ASSERT_TRUE(Hasta([&] { return lista->view() && lista->view()->isVisible(); }));
+      real::Tecla(Qt::Key_Escape);
+      ASSERT_TRUE(Hasta([&] { return !lista->view()->isVisible(); }));
+    }
+    ASSERT_TRUE(lista->hasFocus());
+    real::Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(Hasta([&] { return !editor || !editor->isVisible(); })) << "Esc dejó abierta la emergente";
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    EXPECT_EQ(g->TextMatrix(fila, caso.columna), antes);
+    if (editor && editor->isVisible()) Cierra_Emergentes_Nuevas(abridor, abiertas);
+    // The opener and the windows the user went through to it.
+    QList<QPointer<ui::Forma>> nuevas;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible() && f->SubVentana() && !antes_abiertas.contains(f)) nuevas.prepend(f);
+    for (const QPointer<ui::Forma>& f : nuevas)
+      if (f && f->Cargada()) Cierra(f);
   }
 }
 

@@ -76,10 +76,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // when it did not open. For a modal one, the steps run `cuerpo` over it while it is up.
   QPointer<ui::Forma> Abre_Por_Apertura(const Apertura& a,
                                         const std::function<void(QPointer<ui::Forma>)>& cuerpo = {});
+ protected:
   // The window opened as a user opens it, for an opener: from its menu entry or its own opening.
   QPointer<ui::Forma> Abre_Abridor(const QString& nombre);
-
- protected:
 
   // Runs the event loop until `revisa` finds nothing wrong (returns an empty text) or the wait limit
   // passes; what it found last. For what the program brings about by its own timers.
