@@ -163,8 +163,12 @@ QStringList frm_telMail::Tecleado() const {
 }
 
 bool frm_telMail::Entrada_Pendiente() const {
-  const QString valor = core::Recorta_Blancos(Es_Correo() ? txtNew->Text() : txtTelefono->Text());
-  return !valor.isEmpty() && Tecleado() != tecleadoAtendido_;
+  // Any box counts, an area code or an extension typed alone too: it is work the user would lose.
+  const QStringList tecleado = Tecleado();
+  for (qsizetype i = 0; i < tecleado.size(); ++i)
+    if (!tecleado[i].isEmpty() && (i >= tecleadoAtendido_.size() || tecleado[i] != tecleadoAtendido_[i]))
+      return true;
+  return false;
 }
 
 void frm_telMail::Entrada_Agregada() {
@@ -234,6 +238,16 @@ void frm_telMail::cmdAgre_Click() {
   const QString tipo = Codigo_Tipo();
   if (tipo.isEmpty()) return;
   const QString numero = core::Recorta_Blancos(txtTelefono->Text());
+  if (numero.isEmpty()) {
+    // An area code or an extension without its number is no telephone: say so, and keep the typing.
+    if (Entrada_Pendiente()) {
+      MsgBox(Es_Fax() ? QStringLiteral("Capture el número de fax para agregarlo a la lista.")
+                      : QStringLiteral("Capture el número de teléfono para agregarlo a la lista."),
+             vbInformation, QStringLiteral("Falta el número"));
+      txtTelefono->SetFocus();
+    }
+    return;
+  }
   if (Existe_Telefono(base, d, numero, txtExtension->Text(), tipo)) {
     MsgBox(
         QStringLiteral("Ya existe un registro en la lista con este número. Verifíque ") + core::kRetornoCarro,
@@ -243,7 +257,6 @@ void frm_telMail::cmdAgre_Click() {
     Guarda();
     return;
   }
-  if (numero.isEmpty()) return;
   lstDat->AddItem(Texto_Entrada_Telefono(
       {tipo, core::Recorta_Blancos(txtArea->Text()), numero, core::Recorta_Blancos(txtExtension->Text())}));
   Entrada_Agregada();

@@ -4,8 +4,8 @@
 // addresses of the establishment ("M") or of its contact for notifications ("F") in the report
 // year. The page hands over the person in G().gsSeleccion[0] and the kind of list in
 // G().gvTipoLista; each add and each removal stores the whole list, and every save writes the
-// page's marker for that list. A number or address typed and not yet added is part of what
-// Guardar stores and of what the closing asks about.
+// page's marker for that list. Whatever is typed in its boxes and not yet added (an area code
+// alone too) is part of what Guardar stores and of what the closing asks about.
 #include <QString>
 
 #include "platform/ui/Forma.h"

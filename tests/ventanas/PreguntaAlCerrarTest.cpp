@@ -37,13 +37,6 @@ const QMap<QString, const char*>& Pendientes() {
 
 // Faults the walks met and that are not mended yet, each passed over in the one case that meets it
 // until its mend lands.
-const QMap<QString, const char*>& Sin_Pregunta_Por_Area() {
-  // The telephones dialog asks about a number typed and not added, but not about an area code
-  // typed alone: the walk's edit (a key in its first box) closes without a question.
-  static const QMap<QString, const char*> ventanas = {
-      {"frm_telMail", "un código de área tecleado sin número no se pregunta al cerrar"}};
-  return ventanas;
-}
 const QMap<QString, const char*>& Abridor_No_Se_Cierra_Tras_Cancelar() {
   // 4.1.1's and 4.1.2's transport pop-ups: their close box asks about the destination pop-up's
   // edit, but after a Cancelar to that question (the destination pop-up then covering the
@@ -198,7 +191,6 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
 TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   const QString nombre = GetParam();
   if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
-  if (Sin_Pregunta_Por_Area().contains(nombre)) GTEST_SKIP() << Sin_Pregunta_Por_Area().value(nombre);
 
   // Nothing typed: nothing asked.
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {

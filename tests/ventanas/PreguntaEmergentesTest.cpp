@@ -588,5 +588,42 @@ TEST_F(PreguntaEnTelefonos, GuardarYElCierreGuardanElNumeroTecleadoSinAgregar) {
   EXPECT_EQ(mostradas.size(), 2) << mostradas.join(Q(" | ")).toStdString();
 }
 
+// An area code typed without its number is unsaved typing too: "Cerrar" asks; Cancelar keeps it;
+// Sí and "Guardar" refuse it, saying the number is missing, the dialog open with the code kept; No
+// closes storing nothing.
+TEST_F(PreguntaEnTelefonos, UnCodigoDeAreaSinNumeroSePreguntaYSeRechazaDiciendoQueFalta) {
+  const QString falta = Q("Capture el número de teléfono para agregarlo a la lista.");
+  Con_Dialogo([&](registro::frm_telMail& d) {
+    Teclea(d, QString());
+    ASSERT_EQ(d.txtArea->Text(), Q("55"));
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbCancel);
+    real::Clic(d.cmdCerrar);
+    EXPECT_EQ(Preguntas(), 1) << "Cerrar no preguntó por el código de área tecleado";
+    ASSERT_TRUE(d.Cargada() && d.Visible());
+    EXPECT_EQ(d.txtArea->Text(), Q("55"));
+
+    for (const bool desdeElCierre : {true, false}) {
+      servicio->OlvidaMensajes();
+      if (desdeElCierre) {
+        servicio->Responde(ui::vbYes);
+        real::Clic(d.cmdCerrar);
+      } else {
+        real::Clic(d.cmdGuardar);
+      }
+      const QString dicho = servicio->Mensajes().join(Q(" | "));
+      EXPECT_TRUE(dicho.contains(falta)) << (desdeElCierre ? "Sí" : "Guardar") << " dijo: " << dicho.toStdString();
+      ASSERT_TRUE(d.Cargada() && d.Visible()) << (desdeElCierre ? "Sí" : "Guardar") << " cerró el diálogo";
+      EXPECT_EQ(d.txtArea->Text(), Q("55"));
+      EXPECT_EQ(d.lstDat->ListCount(), 0);
+    }
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbNo);
+    real::Clic(d.cmdCerrar);
+    EXPECT_EQ(Preguntas(), 1);
+  });
+  EXPECT_EQ(Numeros(), QString());
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
