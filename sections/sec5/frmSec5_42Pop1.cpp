@@ -1,6 +1,7 @@
 #include "sections/sec5/frmSec5_42Pop1.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -33,6 +34,19 @@ const QPixmap& Palomita() {
   }();
   return imagen;
 }
+
+// The colour of a cell other than the current one, the current cell left as it is: the row a
+// description was typed on may no longer be current when its editor ends.
+void Colorea_Celda(ui::FlexGrid& grid, int fila, int col, long color) {
+  const QSignalBlocker sinEventos(grid);
+  const int filaActual = grid.Row(), colActual = grid.Col();
+  grid.SetRow(fila);
+  grid.SetCol(col);
+  grid.SetCellBackColor(color);
+  grid.SetRow(filaActual);
+  grid.SetCol(colActual);
+}
+
 }  // namespace
 
 frmSec5_42Pop1::frmSec5_42Pop1(dialogos::OrigenLista& origen) : DialogoLista(QStringLiteral("frmSec5_42Pop1"), origen) {
@@ -50,6 +64,11 @@ frmSec5_42Pop1::frmSec5_42Pop1(dialogos::OrigenLista& origen) : DialogoLista(QSt
   connect(mshCat, &ui::FlexGrid::DblClick, this, &frmSec5_42Pop1::mshCat_DblClick);
   connect(Text1, &ui::TextBox::Change, this, &frmSec5_42Pop1::Text1_Change);
   connect(Text1, &ui::TextBox::KeyPress, this, &frmSec5_42Pop1::Text1_KeyPress);
+  // Left for another row or control, the editor goes: still laid over its row, what is typed in
+  // it then would be written into whichever row is current.
+  connect(Text1, &ui::TextBox::LostFocus, this, [this] {
+    if (Text1->Visible()) Termina_Descripcion(false);
+  });
 }
 
 bool frmSec5_42Pop1::Es_Clave_Otro(const QString& clave) {
@@ -164,7 +183,7 @@ void frmSec5_42Pop1::Devuelve_Seleccion() {
 }
 
 void frmSec5_42Pop1::Abre_Descripcion() {
-  const int fila = mshCat->Row();
+  const int fila = filaDescripcion_ = mshCat->Row();
   const QString actual = mshCat->TextMatrix(fila, kColDescripcion).trimmed();
   marcando_ = true;
   Text1->SetText(actual != mshCat->TextMatrix(fila, kColCatalogo).trimmed() ? actual : QString());
@@ -236,12 +255,12 @@ void frmSec5_42Pop1::mshCat_DblClick() {
 
 void frmSec5_42Pop1::Text1_Change() {
   if (marcando_ || !Text1->Visible()) return;
-  const int fila = mshCat->Row();
+  const int fila = filaDescripcion_;
+  if (fila < 0 || fila >= mshCat->Rows()) return;
   const QString t = Text1->Text().trimmed();
-  mshCat->SetCol(kColDescripcion);
   if (t.isEmpty()) {
     mshCat->SetTextMatrix(fila, kColDescripcion, mshCat->TextMatrix(fila, kColCatalogo));
-    mshCat->SetCellBackColor(kBlancoColor);
+    Colorea_Celda(*mshCat, fila, kColDescripcion, kBlancoColor);
   } else {
     mshCat->SetTextMatrix(fila, kColDescripcion, t);
   }
@@ -251,18 +270,23 @@ void frmSec5_42Pop1::Text1_Change() {
 void frmSec5_42Pop1::Text1_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter || KeyAscii == core::kTeclaEscape) {
     KeyAscii = 0;
-    Text1->SetVisible(false);
-    mshCat->SetFocus();
-    const int fila = mshCat->Row();
-    if (mshCat->TextMatrix(fila, kColDescripcion) == mshCat->TextMatrix(fila, kColCatalogo)) {
-      mshCat->SetCol(kColDescripcion);
-      mshCat->SetCellBackColor(kBlancoColor);
-      Desmarca_Renglon(fila);
-    }
-    Devuelve_Seleccion();
+    Termina_Descripcion(true);
     return;
   }
   KeyAscii = core::Filtra_Caracter(KeyAscii, 6);
+}
+
+void frmSec5_42Pop1::Termina_Descripcion(bool enfoca) {
+  Text1->SetVisible(false);
+  if (enfoca) mshCat->SetFocus();
+  const int fila = filaDescripcion_;
+  filaDescripcion_ = -1;
+  if (fila < 0 || fila >= mshCat->Rows()) return;
+  if (mshCat->TextMatrix(fila, kColDescripcion) == mshCat->TextMatrix(fila, kColCatalogo)) {
+    Colorea_Celda(*mshCat, fila, kColDescripcion, kBlancoColor);
+    Desmarca_Renglon(fila);
+  }
+  Devuelve_Seleccion();
 }
 
 }  // namespace zqv::sec5

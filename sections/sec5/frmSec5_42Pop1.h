@@ -43,8 +43,13 @@ class frmSec5_42Pop1 : public dialogos::DialogoLista {
   void mshCat_DblClick();
   void Text1_Change();
   void Text1_KeyPress(int& KeyAscii);
+  // Ends the description's editor on the row it was opened on (Enter, Esc, or the focus gone to
+  // another row or control); `enfoca` gives the catalogue the focus back.
+  void Termina_Descripcion(bool enfoca);
 
   bool marcando_ = false;
+  // The row whose description the editor holds: the current row moves under it with a click.
+  int filaDescripcion_ = -1;
 };
 
 }  // namespace zqv::sec5

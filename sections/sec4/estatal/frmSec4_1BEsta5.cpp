@@ -26,6 +26,9 @@ frmSec4_1BEsta5::frmSec4_1BEsta5()
   cboTipoDestino->hide();
   connect(cboTipoDestino, &ui::ComboBox::DropDown, this, &frmSec4_1BEsta5::cboTipoDestino_DropDown);
   connect(cboTipoDestino, &ui::ComboBox::Click, this, &frmSec4_1BEsta5::cboTipoDestino_Click);
+  // The type box belongs to the cell it was opened on: still laid there after the user moved on,
+  // a type chosen in it would be written into whichever cell is current by then.
+  connect(mshGrid, &ui::FlexGrid::EnterCell, this, [this] { cboTipoDestino->hide(); });
 }
 
 void frmSec4_1BEsta5::PopupNow(ui::Forma& ParentForm, QWidget* ParentControl, long long id, int /*lRen*/,

@@ -19,6 +19,16 @@ constexpr int kAnchoNombreNumero = 4575;
 constexpr int kAltoNombreNumero = 2655;
 constexpr int kConjuntoClave = 3;
 constexpr int kConjuntoNombre = 4;
+// What the user may type as a company's name and its number.
+constexpr std::array<int, 2> kLargosNombreNumero = {60, 30};
+
+// A stored value longer than its box's limit (restored, imported or stored by another window, in
+// a column that holds more) is shown whole and kept so: the box would cut it, and the cut value
+// would be written back at the next change of the panel. Only typing is held to the limit.
+void Muestra_Entero(ui::TextBox& caja, const QString& valor) {
+  if (caja.MaxLength() > 0 && valor.size() > caja.MaxLength()) caja.SetMaxLength(int(valor.size()));
+  caja.SetText(valor);
+}
 
 // The key when the field's key set takes it; else 0, and the field says what it takes, since a
 // dropped key would leave another registration number or name than the one typed ("1234.75" as
@@ -73,7 +83,7 @@ EmergenteTabla::EmergenteTabla(const QString& nombre, const std::vector<Identifi
     txtNAut[i] = new ui::TextBox(fmeNomNumAuto, QStringLiteral("txtNAut"));
     txtNAut[i]->SetIndex(i);
     txtNAut[i]->Move(120, 555 + i * 660, kAnchoNombreNumero - 240, 315);
-    txtNAut[i]->SetMaxLength(i == 0 ? 60 : 30);
+    txtNAut[i]->SetMaxLength(kLargosNombreNumero[i]);
     connect(txtNAut[i], &ui::TextBox::Change, this, &EmergenteTabla::Escribe_Nombre_Numero);
     connect(txtNAut[i], &ui::TextBox::KeyPress, this,
             [this, i](int& KeyAscii) { txtNAut_KeyPress(i, KeyAscii); });
@@ -136,9 +146,10 @@ void EmergenteTabla::Abre_Nombre_Numero(const NombreNumero& textos) {
 }
 
 void EmergenteTabla::Lee_Identificacion(const QString& texto) {
+  for (int i = 0; i < int(campos_.size()); ++i) txtTipoID[i]->SetMaxLength(campos_[i].largo);
   for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto))
     for (int i = 0; i < int(campos_.size()); ++i)
-      if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) txtTipoID[i]->SetText(pieza.valor);
+      if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) Muestra_Entero(*txtTipoID[i], pieza.valor);
 }
 
 void EmergenteTabla::Escribe_Identificacion() {
@@ -149,6 +160,7 @@ void EmergenteTabla::Escribe_Identificacion() {
 }
 
 void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
+  for (int i = 0; i < 2; ++i) txtNAut[i]->SetMaxLength(kLargosNombreNumero[i]);
   // A piece of another label belongs to the field read last.
   int campo = 0;
   for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto)) {
@@ -156,7 +168,7 @@ void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
       campo = 0;
     else if (pieza.etiqueta == QString::fromUtf8("Número:"))
       campo = 1;
-    txtNAut[campo]->SetText(pieza.valor);
+    Muestra_Entero(*txtNAut[campo], pieza.valor);
   }
 }
 
