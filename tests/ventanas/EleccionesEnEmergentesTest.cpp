@@ -40,6 +40,7 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/frmSec4_1B.h"
+#include "sections/sec4/tabla43/EmergenteTabla.h"
 #include "sections/sec4/tabla43/RejillaTabla.h"
 #include "sections/sec5/datos/Tabla51.h"
 #include "sections/sec5/datos/Tabla52.h"
@@ -825,6 +826,112 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLasListasDeLasEmergentesDeTransferencias)
     for (const QPointer<ui::Forma>& f : nuevas)
       if (f && f->Cargada()) Cierra(f);
   }
+}
+
+// Table 4.5's pop-up over a stored NRA longer than its box takes (a restore brings one): the box
+// shows it whole, and a change of another identification box keeps it whole in the cell, in the
+// stored row and when the table is opened again.
+TEST_F(EleccionesEnEmergentes, UnNRAGuardadoMasLargoQueSuCajaSeMuestraYSeConservaEntero) {
+  const QString nra = Q("NRA0000000000017");
+  Ejecuta(Q("INSERT INTO TRATSUELO (trat_clve_sis, trat_clve, trat_nra, trat_motr, trat_clve_sue, trat_b, "
+            "trat_tcant, trat_tunid, trat_tnom, trat_dnum) "
+            "SELECT ?, 1, ?, 'LS', ctcs_clve, 'X', 12.5, '3', 'Fletes', 'D-1' FROM CATCLSUET ORDER BY rowid LIMIT 1"),
+          {Clave(), nra});
+  QPointer<ui::Forma> f = Abre(Q("frmTabla4_5"));
+  ASSERT_TRUE(f && f->Visible());
+  auto* g = f->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  const int fila = sec4::kPrimeraFilaRejilla;
+  ASSERT_EQ(g->TextMatrix(fila, 2), Q("[NRA: %1]").arg(nra));
+  // The user types a registration as generator on the identification's cell.
+  real::Clic_Celda(*g, fila, 2);
+  real::Escribe(Q("N"));
+  sec4::EmergenteTabla* emergente = nullptr;
+  ASSERT_TRUE(Hasta([&] { return (emergente = Busca<sec4::EmergenteTabla>("frmTabla4_5Pop")) != nullptr; }));
+  Foto(Q("nra_largo_45"));
+  EXPECT_EQ(emergente->txtTipoID[1]->Text(), nra);
+  real::Tecla(Qt::Key_Escape);
+  EXPECT_TRUE(Hasta([&] { return Busca<sec4::EmergenteTabla>("frmTabla4_5Pop") == nullptr; }));
+  EXPECT_EQ(g->TextMatrix(fila, 2), Q("[NRG: N][NRA: %1]").arg(nra));
+  servicio->OlvidaMensajes();
+  real::Clic(f->findChild<ui::CommandButton*>(Q("cmdGuardar")));
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q("SELECT trat_nrg FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), Q("N"))
+      << servicio->Mensajes().join(u'|').toStdString();
+  EXPECT_EQ(Valor(Q("SELECT trat_nra FROM TRATSUELO WHERE trat_clve_sis = ?")).toString(), nra);
+  Cierra(f);
+  f = Abre(Q("frmTabla4_5"));
+  ASSERT_TRUE(f && f->Visible());
+  g = f->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->TextMatrix(fila, 2), Q("[NRG: N][NRA: %1]").arg(nra));
+  Cierra(f);
+}
+
+// Table 5.4.2's method picker: the description typed on an "other" method's row stays on that
+// row after the user clicked another row and typed again; the other row keeps its catalogue
+// description, in the cell, in the stored row and when the table is opened again.
+TEST_F(EleccionesEnEmergentes, LaDescripcionDeUnMetodoDejadaPorOtroRenglonNoEscribeEnEl) {
+  QPointer<ui::Forma> forma = Abre(Q("frmSec5_42"));
+  auto* tabla = qobject_cast<sec5::frmSec5_42*>(forma.data());
+  ASSERT_TRUE(tabla && tabla->Visible());
+  real::Clic(tabla->optTratam[4]);
+  ASSERT_TRUE(Hasta([&] { return tabla->Tipo() == Q("TR"); }));
+  ui::FlexGrid& g = *tabla->mshGrid;
+  constexpr int kFila = 2;
+  const QString valores[] = {" ", " ", "Agua", "n", "100-42-5", "1.5", "kg", "", "90"};
+  for (int c = 0; c < 9; ++c) g.SetTextMatrix(kFila, c, valores[c]);
+  real::Clic_Celda(g, kFila, sec5::kCol542Metodo);
+  real::Tecla(Qt::Key_Return);
+  sec5::frmSec5_42Pop1* selector = tabla->Selector_Metodos();
+  ASSERT_TRUE(selector && Hasta([&] { return selector->Visible(); }));
+  ui::FlexGrid& cat = *selector->mshCat;
+  int otra = -1, comun = -1;
+  for (int r = 0; r < cat.Rows(); ++r) {
+    const QString clave = cat.TextMatrix(r, 1);
+    if (clave == Q("OMT1") && otra < 0) otra = r;
+    if (!sec5::frmSec5_42Pop1::Es_Clave_Otro(clave) && comun < 0) comun = r;
+  }
+  ASSERT_GE(otra, 0);
+  ASSERT_GE(comun, 0);
+  const QString claveComun = cat.TextMatrix(comun, 1), descripcionComun = cat.TextMatrix(comun, 2);
+  // Both ticked; the "other" one opens its description's editor.
+  real::Clic_Celda(cat, comun, 0);
+  ASSERT_TRUE(Hasta([&] { return !cat.TextMatrix(comun, 0).trimmed().isEmpty(); }));
+  real::Clic_Celda(cat, otra, 0);
+  ASSERT_TRUE(Hasta([&] { return selector->Text1->isVisible(); }));
+  real::Escribe(Q("Lavado"));
+  ASSERT_TRUE(Hasta([&] { return cat.TextMatrix(otra, 2) == Q("Lavado"); }));
+  real::Clic_Celda(cat, comun, 2);
+  Deja_Vigilar();
+  EXPECT_FALSE(real::A_La_Vista(selector->Text1)) << "el editor sigue sobre su renglón";
+  if (real::A_La_Vista(selector->Text1)) {
+    // The user takes it for the row it lies over and types on.
+    real::Clic(selector->Text1);
+    real::Escribe(Q(" fino"));
+    real::Tecla(Qt::Key_Return);
+    Deja_Vigilar();
+  }
+  EXPECT_EQ(cat.TextMatrix(otra, 2), Q("Lavado"));
+  EXPECT_EQ(cat.TextMatrix(comun, 2), descripcionComun);
+  const QString esperado = comun < otra ? claveComun + Q(",OMT1:Lavado") : Q("OMT1:Lavado,") + claveComun;
+  EXPECT_EQ(g.TextMatrix(kFila, sec5::kCol542Metodo), esperado);
+  if (selector->Visible()) selector->Cierra();
+  real::Clic(tabla->cmdGuardar);
+  Deja_Vigilar();
+  EXPECT_EQ(Valor(Q("SELECT group_concat(medi_met || '|' || ifnull(medi_otro, '<nulo>'), ',') FROM "
+                    "(SELECT medi_met, medi_otro FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = 'TR' "
+                    "ORDER BY medi_met)"))
+                .toString(),
+            claveComun < Q("OMT1") ? claveComun + Q("|<nulo>,OMT1|Lavado") : Q("OMT1|Lavado,") + claveComun + Q("|<nulo>"));
+  Cierra(forma);
+  forma = Abre(Q("frmSec5_42"));
+  tabla = qobject_cast<sec5::frmSec5_42*>(forma.data());
+  ASSERT_TRUE(tabla && tabla->Visible());
+  real::Clic(tabla->optTratam[4]);
+  ASSERT_TRUE(Hasta([&] { return tabla->Tipo() == Q("TR"); }));
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(kFila, sec5::kCol542Metodo), esperado);
+  Cierra(forma);
 }
 
 }  // namespace
