@@ -408,7 +408,7 @@ void FlexGrid::SetRedraw(bool redibuja) {
 int FlexGrid::Row() const { return d->fila; }
 
 void FlexGrid::SetRow(int fila) {
-  if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  d->CompruebaFila(fila);
   d->MueveCelda(fila, d->col, false);
 }
 
@@ -421,14 +421,14 @@ int FlexGrid::SiguienteColVisible(int col) const {
 }
 
 void FlexGrid::SetCol(int col) {
-  if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  d->CompruebaCol(col);
   d->MueveCelda(d->fila, col, false);
 }
 
 int FlexGrid::RowSel() const { return d->filaSel; }
 
 void FlexGrid::SetRowSel(int fila) {
-  if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  d->CompruebaFila(fila);
   d->filaSel = fila;
   d->Repinta();
 }
@@ -436,7 +436,7 @@ void FlexGrid::SetRowSel(int fila) {
 int FlexGrid::ColSel() const { return d->colSel; }
 
 void FlexGrid::SetColSel(int col) {
-  if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  d->CompruebaCol(col);
   d->colSel = col;
   d->Repinta();
 }
@@ -444,36 +444,36 @@ void FlexGrid::SetColSel(int col) {
 int FlexGrid::TopRow() const { return std::min(d->filaSuperior, std::max(0, d->Filas() - 1)); }
 
 void FlexGrid::SetTopRow(int fila) {
-  if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  d->CompruebaFila(fila);
   d->PonPosicion(fila, d->colIzquierda);
 }
 
 int FlexGrid::LeftCol() const { return std::min(d->colIzquierda, std::max(0, d->Cols() - 1)); }
 
 void FlexGrid::SetLeftCol(int col) {
-  if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  d->CompruebaCol(col);
   d->PonPosicion(d->filaSuperior, col);
 }
 
 bool FlexGrid::RowIsVisible(int fila) const {
-  if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  d->CompruebaFila(fila);
   if (fila >= d->filasFijas && fila < d->filaSuperior) return false;
   return d->YPantalla(fila) < d->AltoVista();
 }
 
 bool FlexGrid::ColIsVisible(int col) const {
-  if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  d->CompruebaCol(col);
   if (col >= d->columnasFijas && col < d->colIzquierda) return false;
   return d->XPantalla(col) < d->AnchoVista();
 }
 
 int FlexGrid::ColPos(int col) const {
-  if (col < 0 || col >= d->Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  d->CompruebaCol(col);
   return PixelesATwips(d->XPantalla(col));
 }
 
 int FlexGrid::RowPos(int fila) const {
-  if (fila < 0 || fila >= d->Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  d->CompruebaFila(fila);
   return PixelesATwips(d->YPantalla(fila));
 }
 

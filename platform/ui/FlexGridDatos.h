@@ -170,6 +170,13 @@ struct FlexGrid::Datos {
   int MaxLeftCol() const;
 
   // --- Cells ---
+  // A row or column to move to or select: the grid's own errors for a bad one.
+  void CompruebaFila(int r) const {
+    if (r < 0 || r >= Filas()) throw ErrorGrid(30009, QStringLiteral("Valor de fila no válido"));
+  }
+  void CompruebaCol(int c) const {
+    if (c < 0 || c >= Cols()) throw ErrorGrid(30010, QStringLiteral("Valor de columna no válido"));
+  }
   void CompruebaCelda(int r, int c) const {
     if (r < 0 || r >= Filas() || c < 0 || c >= Cols())
       throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
