@@ -115,15 +115,7 @@ void ListaGridMetodos::Desmarca_Renglon(int fila) {
   mshCat->SetCellPicture(QPixmap());
 }
 
-void ListaGridMetodos::Color_Descripcion(int fila, long color) {
-  const int col = mshCat->Col();
-  const int renglon = mshCat->Row();
-  mshCat->SetRow(fila);
-  mshCat->SetCol(2);
-  if (mshCat->CellBackColor() != color) mshCat->SetCellBackColor(color);
-  mshCat->SetRow(renglon);
-  mshCat->SetCol(col);
-}
+void ListaGridMetodos::Color_Descripcion(int fila, long color) { mshCat->Pinta_Celda(fila, 2, color); }
 
 QString ListaGridMetodos::Entrada(int fila) const {
   const QString clave = mshCat->TextMatrix(fila, 1);

@@ -591,6 +591,21 @@ void FlexGrid::SetCellForeColor(long color) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).letra = color; });
 }
 
+void FlexGrid::Pinta_Celda(int fila, int col, long fondo, std::optional<long> letra) {
+  d->CompruebaFila(fila);
+  d->CompruebaCol(col);
+  Formato& f = d->FormatoDe(fila, col);
+  f.fondo = fondo;
+  if (letra) f.letra = *letra;
+  d->Repinta();
+}
+
+void FlexGrid::Pinta_Celda_Actual(int fila, int col, long fondo, std::optional<long> letra) {
+  SetRow(fila);
+  SetCol(col);
+  Pinta_Celda(fila, col, fondo, letra);
+}
+
 bool FlexGrid::CellFontBold() const {
   d->CompruebaCelda(d->fila, d->col);
   const Formato* f = d->FormatoSi(d->fila, d->col);

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -179,6 +180,15 @@ class FlexGrid : public QAbstractScrollArea {
   void SetCellBackColor(long color);
   long CellForeColor() const;
   void SetCellForeColor(long color);
+  // One cell's colours, wherever the current cell, the selection and FillStyle are: its back
+  // colour, and its text colour when one is given (0 gives either back the grid's own). Nothing
+  // moves and neither LeaveCell nor EnterCell fires: painting a cell is no visit to it, so it never
+  // runs a form's cell rules, opens an editor over the cell or counts as an edit.
+  void Pinta_Celda(int fila, int col, long fondo, std::optional<long> letra = std::nullopt);
+  // The same, with (fila, col) made the current cell first as SetRow then SetCol make it (their
+  // LeaveCell and EnterCell fire): for the checks that leave the user on the last cell they mark.
+  // The cell painted is (fila, col) even when an EnterCell handler moves the current cell on.
+  void Pinta_Celda_Actual(int fila, int col, long fondo, std::optional<long> letra = std::nullopt);
   bool CellFontBold() const;
   void SetCellFontBold(bool negrita);
   int CellAlignment() const;  // -1 when the cell follows its column

@@ -450,7 +450,7 @@ bool frmSec3_1::Revisa_Renglon_Completo(int fila) {
   for (int c = 1; c < kColumnasSec3_1; ++c) {
     if (c == 2 || !mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec3_1, true);
+    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec3_1);
   }
   return incompleto;
 }

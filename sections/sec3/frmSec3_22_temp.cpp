@@ -425,8 +425,8 @@ void frmSec3_22_temp::Llena_Descarga() {
   bAjustaCelda = false;
   if (bTransferencia)
     for (int f = kPrimerDatoSec3_22_temp; f < mshGrid->Rows(); ++f) {
-      sec1::Colorea_Celda(*mshGrid, f, kColCantidad, kColorGris);
-      sec1::Colorea_Celda(*mshGrid, f, kColUnidad, kColorGris);
+      mshGrid->Pinta_Celda(f, kColCantidad, kColorGris);
+      mshGrid->Pinta_Celda(f, kColUnidad, kColorGris);
     }
   mshGrid->SetRow(kPrimerDatoSec3_22_temp);
   mshGrid->SetCol(3);
@@ -634,8 +634,8 @@ void frmSec3_22_temp::cmdAgregaOtro_Click() {
   mshGrid->SetCellAlignment(ui::FlexGrid::flexAlignLeftCenter);
   mshGrid->SetTextMatrix(fila, 1, QStringLiteral("X"));
   if (bTransferencia) {
-    sec1::Colorea_Celda(*mshGrid, fila, kColCantidad, kColorGris);
-    sec1::Colorea_Celda(*mshGrid, fila, kColUnidad, kColorGris);
+    mshGrid->Pinta_Celda(fila, kColCantidad, kColorGris);
+    mshGrid->Pinta_Celda(fila, kColUnidad, kColorGris);
   }
   bAjustaCelda = ajusta;
 }

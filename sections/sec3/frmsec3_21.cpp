@@ -212,8 +212,8 @@ void frmsec3_21::Form_Unload(int&) {
 void frmsec3_21::Colorea_Clave(int fila) {
   const bool ajusta = bAjustaCelda;
   bAjustaCelda = false;
-  sec1::Colorea_Celda(*mshGrid, fila, 1, kColorClave);
-  sec1::Colorea_Celda(*mshGrid, fila, 2, kColorClave);
+  mshGrid->Pinta_Celda(fila, 1, kColorClave);
+  mshGrid->Pinta_Celda(fila, 2, kColorClave);
   bAjustaCelda = ajusta;
 }
 
@@ -540,7 +540,7 @@ bool frmsec3_21::Revisa_Renglon_Completo(int fila) {
     falta = true;
     const bool ajusta = bAjustaCelda;
     bAjustaCelda = false;
-    sec1::Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec3_21);
+    mshGrid->Pinta_Celda(fila, c, kColorIncompletoSec3_21);
     bAjustaCelda = ajusta;
   };
   Tipo = mshGrid->TextMatrix(fila, 2).left(1);

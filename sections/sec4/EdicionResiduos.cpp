@@ -86,12 +86,7 @@ void EdicionResiduos::Marca_Renglon_Captura(int fila, bool marca, const QString&
   if (fila < 0 || fila >= grid_->Rows()) return;
   const long color =
       (palabra == QLatin1String("Captura") || palabra == QLatin1String("FaltanDatos")) ? 33023 : 0;
-  const int filaActual = grid_->Row(), colActual = grid_->Col();
-  grid_->SetRow(fila);
-  grid_->SetCol(grid_->Cols() - 1);
-  grid_->SetCellBackColor(marca ? color : 16777215);
-  grid_->SetRow(filaActual);
-  grid_->SetCol(colActual);
+  grid_->Pinta_Celda(fila, grid_->Cols() - 1, marca ? color : 16777215);
 }
 
 void EdicionResiduos::imgTool_Click(int Index) {

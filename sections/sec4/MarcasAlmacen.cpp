@@ -36,19 +36,13 @@ void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {
   grid.SetCol(columna);
 }
 
-void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long color) {
-  grid.SetCol(col);
-  grid.SetRow(fila);
-  grid.SetCellBackColor(color);
-}
-
 bool Pinta_Renglones_Repetidos(ui::FlexGrid& grid, const std::function<QString(int)>& clave) {
   // Painted and left on the cell the every-pair comparison left, in one pass over the rows.
   const auto grupos =
       core::Renglones_Repetidos(kPrimerRenglonAlmacen, grid.Rows() - 1,
                                 [&](int fila) -> std::optional<QString> { return clave(fila); });
   for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos))
-    Pinta_Celda(grid, p.fila, 1, p.primerColor ? kColorRepetido : Color_Ayuda());
+    grid.Pinta_Celda_Actual(p.fila, 1, p.primerColor ? kColorRepetido : Color_Ayuda());
   return !grupos.empty();
 }
 

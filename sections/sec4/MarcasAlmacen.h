@@ -21,8 +21,6 @@ inline constexpr int kPrimerRenglonAlmacen = 2;
 void Marca_Celda_Modificada(ui::FlexGrid& grid);
 // Puts the tick of a stored row in column 0 of `fila`.
 void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila);
-// Paints cell (fila, col) with `color`, making it current.
-void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long color);
 // Paints column 1 of every pair of data rows whose keys are equal (keys that ignore case fold
 // it themselves); true when any.
 bool Pinta_Renglones_Repetidos(ui::FlexGrid& grid, const std::function<QString(int)>& clave);

@@ -1,7 +1,6 @@
 #include "sections/sec5/frmSec5_42Pop1.h"
 
 #include <QPainter>
-#include <QSignalBlocker>
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
@@ -33,18 +32,6 @@ const QPixmap& Palomita() {
     return p;
   }();
   return imagen;
-}
-
-// The colour of a cell other than the current one, the current cell left as it is: the row a
-// description was typed on may no longer be current when its editor ends.
-void Colorea_Celda(ui::FlexGrid& grid, int fila, int col, long color) {
-  const QSignalBlocker sinEventos(grid);
-  const int filaActual = grid.Row(), colActual = grid.Col();
-  grid.SetRow(fila);
-  grid.SetCol(col);
-  grid.SetCellBackColor(color);
-  grid.SetRow(filaActual);
-  grid.SetCol(colActual);
 }
 
 }  // namespace
@@ -260,7 +247,7 @@ void frmSec5_42Pop1::Text1_Change() {
   const QString t = Text1->Text().trimmed();
   if (t.isEmpty()) {
     mshCat->SetTextMatrix(fila, kColDescripcion, mshCat->TextMatrix(fila, kColCatalogo));
-    Colorea_Celda(*mshCat, fila, kColDescripcion, kBlancoColor);
+    mshCat->Pinta_Celda(fila, kColDescripcion, kBlancoColor);
   } else {
     mshCat->SetTextMatrix(fila, kColDescripcion, t);
   }
@@ -283,7 +270,7 @@ void frmSec5_42Pop1::Termina_Descripcion(bool enfoca) {
   filaDescripcion_ = -1;
   if (fila < 0 || fila >= mshCat->Rows()) return;
   if (mshCat->TextMatrix(fila, kColDescripcion) == mshCat->TextMatrix(fila, kColCatalogo)) {
-    Colorea_Celda(*mshCat, fila, kColDescripcion, kBlancoColor);
+    mshCat->Pinta_Celda(fila, kColDescripcion, kBlancoColor);
     Desmarca_Renglon(fila);
   }
   Devuelve_Seleccion();

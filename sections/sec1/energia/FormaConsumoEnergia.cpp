@@ -318,7 +318,7 @@ void FormaConsumoEnergia::Marca_Modificado() {
     const int fila = mshGrid->Row();
     const int col = mshGrid->Col();
     if (nFilaEditor > 0 && nFilaEditor < mshGrid->Rows() && nColEditor < mshGrid->Cols())
-      Colorea_Celda(nFilaEditor, nColEditor, core::kColorCeldaModificada);
+      mshGrid->Pinta_Celda(nFilaEditor, nColEditor, core::kColorCeldaModificada);
     bDibujando = false;
     mshGrid->SetRow(fila);
     nColEditor = col;
@@ -334,23 +334,8 @@ void FormaConsumoEnergia::Marca_Modificado() {
   }
 }
 
-void FormaConsumoEnergia::Colorea_Celda(int fila, int col, long color) {
-  const int filaActual = mshGrid->Row();
-  const int colActual = mshGrid->Col();
-  const bool dibujando = bDibujando;
-  bDibujando = false;
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(col);
-  mshGrid->SetCellBackColor(color);
-  mshGrid->SetRow(filaActual);
-  mshGrid->SetCol(colActual);
-  bDibujando = dibujando;
-}
-
 void FormaConsumoEnergia::Resalta_Celda(int fila, int col, long color) {
-  Colorea_Celda(fila, col, color);
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(col);
+  mshGrid->Pinta_Celda_Actual(fila, col, color);
   Fija_Celda_Editor(fila, col);
 }
 

@@ -102,7 +102,6 @@ class FormaConsumoEnergia : public ui::Forma {
   void Regla_Celda();
   // Makes the cell current and the editor cell, in `color`.
   void Resalta_Celda(int fila, int col, long color);
-  void Colorea_Celda(int fila, int col, long color);
   void Fija_Celda_Editor(int fila, int col);
   // The grid's text, trimmed of blanks: a cell holding only blanks counts as empty.
   bool Celda_Vacia(int fila, int col) const;

@@ -258,7 +258,7 @@ bool frmsec1_42::Verifica_Cantidad_Repetida() {
   for (const QList<int>& filas : std::as_const(porCantidad)) {
     if (filas.size() < 2) continue;
     for (int k = 0; k < filas.size(); ++k)
-      Colorea_Celda(filas.at(k), 1, k + 1 < filas.size() ? kColorAtencion : kColorRepetido);
+      mshGrid->Pinta_Celda(filas.at(k), 1, k + 1 < filas.size() ? kColorAtencion : kColorRepetido);
     repetida = true;
   }
   return repetida;

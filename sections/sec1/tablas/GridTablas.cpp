@@ -15,17 +15,6 @@ int Grupo_Almacenamiento(const QString& estado) {
   return -1;
 }
 
-void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool quedaEnCelda) {
-  const int filaActual = grid.Row();
-  const int colActual = grid.Col();
-  grid.SetRow(fila);
-  grid.SetCol(columna);
-  grid.SetCellBackColor(color);
-  if (quedaEnCelda) return;
-  grid.SetRow(filaActual);
-  grid.SetCol(colActual);
-}
-
 void Marca_Guardado(ui::FlexGrid& grid, int fila) {
   const int filaActual = grid.Row();
   const int colActual = grid.Col();

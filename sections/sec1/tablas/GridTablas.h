@@ -20,9 +20,6 @@ int Grupo_Almacenamiento(const QString& estado);
 
 using core::Codigo_De_Elemento;
 
-// Gives one cell a back colour; the current cell comes back where it was unless `quedaEnCelda`.
-void Colorea_Celda(ui::FlexGrid& grid, int fila, int columna, long color, bool quedaEnCelda = false);
-
 // Puts the stored-row marker into column 0 of the row; the current cell comes back.
 void Marca_Guardado(ui::FlexGrid& grid, int fila);
 

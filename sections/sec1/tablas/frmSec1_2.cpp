@@ -288,7 +288,7 @@ QString frmSec1_2::Clave_Repetido(int fila) const {
 void frmSec1_2::Marca_Repetidos(const std::vector<std::vector<int>>& grupos) {
   int ultima = 0;
   for (const core::PintaRepetido& p : core::Pintado_Por_Pares(grupos)) {
-    Colorea_Celda(*mshGrid, p.fila, 1, p.primerColor ? kColorRepetidoB : kColorRepetidoA);
+    mshGrid->Pinta_Celda(p.fila, 1, p.primerColor ? kColorRepetidoB : kColorRepetidoA);
     ultima = std::max(ultima, p.fila);
   }
   // The cursor on the last repeated row.
@@ -486,7 +486,7 @@ bool frmSec1_2::Marca_Celdas_Vacias(int fila) {
   for (int c : {1, 4, 5, 6, 7, 8}) {
     if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
     incompleto = true;
-    Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec1_2, true);
+    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec1_2);
   }
   return incompleto;
 }
@@ -499,7 +499,7 @@ bool frmSec1_2::Revisa_NoCas() {
     if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") &&
         mshGrid->TextMatrix(f, 3).isEmpty()) {
       falla = true;
-      Colorea_Celda(*mshGrid, f, 3, kColorIncompletoSec1_2, true);
+      mshGrid->Pinta_Celda_Actual(f, 3, kColorIncompletoSec1_2);
     }
   }
   return falla;

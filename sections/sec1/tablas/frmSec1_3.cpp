@@ -535,7 +535,7 @@ bool frmSec1_3::Revisa_Renglon_Incompleto(int fila) {
   for (int c = 1; c < kColumnasSec1_3; ++c) {
     if (!mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    Colorea_Celda(*mshGrid, fila, c, kColorIncompletoSec1_3, true);
+    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec1_3);
   }
   return incompleto;
 }
@@ -548,8 +548,8 @@ bool frmSec1_3::Verifica_Producto_Repetido() {
   if (grupos.empty()) return false;
   const int i = grupos.front()[0];
   const int j = grupos.front()[1];
-  Colorea_Celda(*mshGrid, i, 1, kColorRepetido);
-  Colorea_Celda(*mshGrid, j, 1, kColorRepetido, true);
+  mshGrid->Pinta_Celda(i, 1, kColorRepetido);
+  mshGrid->Pinta_Celda_Actual(j, 1, kColorRepetido);
   ui::MsgBox(QStringLiteral("El producto ") + mshGrid->TextMatrix(i, 1) + QStringLiteral(" del renglón ") +
                  QString::number(i) + QStringLiteral(" se reportó en el renglón ") + QString::number(j),
              ui::vbExclamation, QStringLiteral("Nombre existente."));

@@ -81,25 +81,12 @@ void Escribe_Renglones(ui::FlexGrid& grid, const Tabla& filas, int primera, bool
   grid.SetRedraw(redibuja);
 }
 
-void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long fondo, long texto) {
-  const int fillStyle = grid.FillStyle();
-  grid.SetFillStyle(0);
-  grid.SetRow(fila);
-  grid.SetCol(col);
-  grid.SetCellBackColor(fondo);
-  grid.SetCellForeColor(texto);
-  grid.SetFillStyle(fillStyle);
-}
-
 void Pinta_Marcas(ui::FlexGrid& grid, const QList<CeldaMarcada>& marcas, int primera) {
-  const int fila = grid.Row(), col = grid.Col();
   for (const CeldaMarcada& m : marcas) {
     if (primera + m.fila >= grid.Rows() || m.col >= grid.Cols()) continue;
     const Colores c = Colores_De(m.marca);
-    Pinta_Celda(grid, primera + m.fila, m.col, c.fondo, c.texto);
+    grid.Pinta_Celda(primera + m.fila, m.col, c.fondo, c.texto);
   }
-  grid.SetRow(fila);
-  grid.SetCol(col);
 }
 
 void Devuelve_Marco_Principal() {

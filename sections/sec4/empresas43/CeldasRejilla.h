@@ -17,10 +17,8 @@ Tabla Lee_Renglones(const ui::FlexGrid& grid, int primera);
 // Writes the rows' texts from `primera` on, the grid growing or shrinking to them (at least one
 // data row, emptied when there is none). `colores` false keeps the cells' colours.
 void Escribe_Renglones(ui::FlexGrid& grid, const Tabla& filas, int primera, bool limpiaColores);
-// Paints the marked cells, rows counted from `primera`; the current cell is restored.
+// Paints the marked cells, rows counted from `primera`; the current cell stays where it is.
 void Pinta_Marcas(ui::FlexGrid& grid, const QList<CeldaMarcada>& marcas, int primera);
-// Paints one cell (a colour 0 gives the cell back the grid's colour).
-void Pinta_Celda(ui::FlexGrid& grid, int fila, int col, long fondo, long texto = 0);
 
 // Ends the import's hold on the main frame: the notice's unload brings the frame back; an
 // import opened without the notice (by name) brings it back itself.

@@ -405,11 +405,11 @@ void frmSec4_3_Fix::Limpia_Grid_Residuos() {
   bPintando = true;
   lstClave.clear();
   mshGrid->SetRows(2);
-  Pinta_Celda(*mshGrid, 1, 0, 0);
+  mshGrid->Pinta_Celda_Actual(1, 0, 0, 0);
   mshGrid->SetCellPicture(QPixmap());
   for (int c = 1; c < mshGrid->Cols(); ++c) {
     mshGrid->SetTextMatrix(1, c, QString());
-    Pinta_Celda(*mshGrid, 1, c, c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda);
+    mshGrid->Pinta_Celda(1, c, c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda, 0);
   }
   mshGrid->SetRow(1);
   mshGrid->SetCol(1);
@@ -420,11 +420,11 @@ void frmSec4_3_Fix::Limpia_Grid_Transportes() {
   sResiduoTrans.clear();
   bPintando = true;
   mshTrans->SetRows(3);
-  Pinta_Celda(*mshTrans, 2, 0, 0);
+  mshTrans->Pinta_Celda_Actual(2, 0, 0, 0);
   mshTrans->SetCellPicture(QPixmap());
   for (int c = 1; c < mshTrans->Cols(); ++c) {
     mshTrans->SetTextMatrix(2, c, QString());
-    Pinta_Celda(*mshTrans, 2, c, kColorCelda);
+    mshTrans->Pinta_Celda(2, c, kColorCelda, 0);
   }
   mshTrans->SetRow(2);
   mshTrans->SetCol(1);
@@ -550,7 +550,7 @@ void frmSec4_3_Fix::Llena_Grid_Residuos(const QString& empresa) {
     const int fila = i + 1;
     for (int c = 1; c < 13; ++c) {
       mshGrid->SetTextMatrix(fila, c, residuos[i].celdas[c]);
-      Pinta_Celda(*mshGrid, fila, c, c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda);
+      mshGrid->Pinta_Celda(fila, c, c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda, 0);
     }
     lstClave << residuos[i].numero;
     Marca_Renglon_Guardado(*mshGrid, fila);
@@ -574,7 +574,7 @@ void frmSec4_3_Fix::Llena_Grid_Transportes(const QString& empresa, const QString
     const int fila = i + 2;
     for (int c = 1; c < 5; ++c) {
       mshTrans->SetTextMatrix(fila, c, filas[i][c]);
-      Pinta_Celda(*mshTrans, fila, c, kColorCelda);
+      mshTrans->Pinta_Celda(fila, c, kColorCelda, 0);
     }
     Marca_Renglon_Guardado(*mshTrans, fila);
     mshTrans->SetRowHeight(fila, kAltoRenglon);
@@ -898,8 +898,8 @@ void frmSec4_3_Fix::Agrega_Renglon(FlexGrid& grid) {
   const int fila = grid.Rows() - 1;
   grid.SetRowHeight(fila, kAltoRenglon);
   for (int c = 1; c < grid.Cols(); ++c)
-    Pinta_Celda(grid, fila, c,
-                &grid == mshGrid && c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda);
+    grid.Pinta_Celda(fila, c,
+                     &grid == mshGrid && c == 9 && Establecimiento() ? kColorTipoPropio : kColorCelda, 0);
   grid.SetRow(fila);
   grid.SetCol(1);
   bPintando = false;
@@ -939,7 +939,7 @@ void frmSec4_3_Fix::Agrega_Empresa() {
 bool frmSec4_3_Fix::Verifica_Renglon_Incompleto(int fila) {
   const QList<int> faltan = Columnas_Faltantes(Lee_Renglon(*mshGrid, fila));
   bPintando = true;
-  for (int c : faltan) Pinta_Celda(*mshGrid, fila, c, kColorFaltante);
+  for (int c : faltan) mshGrid->Pinta_Celda_Actual(fila, c, kColorFaltante, 0);
   bPintando = false;
   return !faltan.isEmpty();
 }
@@ -949,8 +949,8 @@ bool frmSec4_3_Fix::Verifica_Renglones_Repetidos() {
   bPintando = true;
   for (const auto& [i, j] : pares)
     for (int c = 1; c <= 2; ++c) {
-      Pinta_Celda(*mshGrid, i + 1, c, kColorRepetido);
-      Pinta_Celda(*mshGrid, j + 1, c, kColorRepetidoOtro);
+      mshGrid->Pinta_Celda_Actual(i + 1, c, kColorRepetido, 0);
+      mshGrid->Pinta_Celda_Actual(j + 1, c, kColorRepetidoOtro, 0);
     }
   bPintando = false;
   return !pares.isEmpty();
@@ -1102,7 +1102,7 @@ void frmSec4_3_Fix::Elimina_Residuo() {
   bPintando = true;
   if (mshGrid->Rows() <= 2) {
     for (int c = 1; c < mshGrid->Cols(); ++c) mshGrid->SetTextMatrix(fila, c, QString());
-    Pinta_Celda(*mshGrid, fila, 0, 0);
+    mshGrid->Pinta_Celda_Actual(fila, 0, 0, 0);
     mshGrid->SetCellPicture(QPixmap());
   } else {
     mshGrid->RemoveItem(fila);
@@ -1125,7 +1125,7 @@ void frmSec4_3_Fix::Elimina_Transporte() {
   bPintando = true;
   if (mshTrans->Rows() <= 3) {
     for (int c = 1; c < mshTrans->Cols(); ++c) mshTrans->SetTextMatrix(fila, c, QString());
-    Pinta_Celda(*mshTrans, fila, 0, 0);
+    mshTrans->Pinta_Celda_Actual(fila, 0, 0, 0);
     mshTrans->SetCellPicture(QPixmap());
   } else {
     mshTrans->RemoveItem(fila);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,54 @@ TEST_F(FlexGridTest, MoverLaCeldaDesdeCodigoLevantaLeaveCellYEnterCell) {
   grid->SetCol(2);
   grid->SetRow(0);  // code may make a fixed cell current
   EXPECT_EQ(eventos, QStringList({"L1,1", "E3,1", "L3,1", "E3,2", "L3,2", "E0,2"}));
+}
+
+// Painting a cell is no visit to it: a form that colours the cells a check found must not run its
+// cell rules, lay an editor or record an edit on each one, nor lose the user's place or selection.
+TEST_F(FlexGridTest, PintarUnaCeldaNoMueveLaActualNiLevantaSusEventos) {
+  grid->SetHighLight(0);
+  grid->SetRow(2);
+  grid->SetCol(2);
+  grid->SetRowSel(4);
+  grid->SetColSel(3);
+  grid->SetFillStyle(1);  // a write to the current cell would cover the whole selection
+  QStringList eventos;
+  QObject::connect(grid, &FlexGrid::LeaveCell,
+                   [&] { eventos << QString("L%1,%2").arg(grid->Row()).arg(grid->Col()); });
+  QObject::connect(grid, &FlexGrid::EnterCell, [&] {
+    eventos << QString("E%1,%2").arg(grid->Row()).arg(grid->Col());
+    if (grid->Col() == 0) grid->SetCol(1);  // a form's rule that keeps the user off column 0
+  });
+
+  grid->Pinta_Celda(5, 1, kRojo);
+  grid->Pinta_Celda(3, 3, kAzul, kRojo);
+  EXPECT_TRUE(eventos.isEmpty()) << eventos.join(' ').toStdString();
+  EXPECT_EQ(std::tuple(grid->Row(), grid->Col(), grid->RowSel(), grid->ColSel()), std::tuple(2, 2, 4, 3));
+  QImage img = Imagen();
+  EXPECT_EQ(Pixel(img, Centro(5, 1)), QColor(Qt::red));
+  EXPECT_EQ(Pixel(img, Centro(3, 3)), QColor(Qt::blue));
+  for (const QPoint celda : {QPoint(2, 2), QPoint(4, 3), QPoint(5, 2), QPoint(4, 1)})
+    EXPECT_EQ(Pixel(img, Centro(celda.x(), celda.y())), QColor(Qt::white)) << celda.x() << "," << celda.y();
+  grid->SetFillStyle(0);
+  grid->SetRow(3);
+  grid->SetCol(3);
+  EXPECT_EQ(grid->CellForeColor(), kRojo);
+  grid->Pinta_Celda(3, 3, kRojo);  // without a text colour the cell keeps its own
+  EXPECT_EQ(grid->CellForeColor(), kRojo);
+  grid->Pinta_Celda(3, 3, kRojo, 0);
+  EXPECT_EQ(grid->CellForeColor(), 0);
+
+  // Made current first, the cell asked for is the one painted even when a rule moves the user on.
+  eventos.clear();
+  grid->Pinta_Celda_Actual(4, 0, kAzul);
+  EXPECT_EQ(eventos, QStringList({"L3,3", "E4,3", "L4,3", "E4,0", "L4,0", "E4,1"}));
+  EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(4, 1));
+  img = Imagen();
+  EXPECT_EQ(Pixel(img, Centro(4, 0)), QColor(Qt::blue));
+  EXPECT_EQ(Pixel(img, Centro(4, 1)), QColor(Qt::white));
+
+  EXPECT_THROW(grid->Pinta_Celda(6, 1, kRojo), ErrorGrid);
+  EXPECT_THROW(grid->Pinta_Celda(1, 4, kRojo), ErrorGrid);
 }
 
 struct CasoTecla {
