@@ -352,9 +352,7 @@ Renglon22 frmSec2_2::Renglon(int fila) const {
 
 void frmSec2_2::Pinta_Celda(int fila, int columna, long color) {
   SinAjuste sin(*this);
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(columna);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, columna, color);
 }
 
 void frmSec2_2::Dibujo_De_Modificado() {

@@ -264,9 +264,7 @@ std::vector<Bloque54> FormaBloques::Bloques() const {
 void FormaBloques::Pinta_Celda(int fila, int columna, long color) {
   const bool antes = mbEventosGrid;
   mbEventosGrid = false;
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(columna);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, columna, color);
   mbEventosGrid = antes;
 }
 

@@ -351,9 +351,7 @@ void FormaEmiTrans::Carga_Renglones(std::size_t cuantos, const std::function<voi
 void FormaEmiTrans::Pinta_Celda(int fila, int col, long color) {
   const bool antes = mbCorrige;
   mbCorrige = false;
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(col);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, col, color);
   mbCorrige = antes;
 }
 

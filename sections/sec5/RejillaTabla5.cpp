@@ -37,9 +37,7 @@ void RejillaTabla5::Marca_Renglon_Guardado(int fila) {
 void RejillaTabla5::Pinta_Celda(int fila, int col, long color) {
   const bool antes = correccion_;
   correccion_ = false;
-  grid_.SetRow(fila);
-  grid_.SetCol(col);
-  grid_.SetCellBackColor(color);
+  grid_.Pinta_Celda_Actual(fila, col, color);
   correccion_ = antes;
 }
 

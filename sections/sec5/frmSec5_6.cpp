@@ -167,9 +167,7 @@ std::vector<Renglon56> frmSec5_6::Renglones() const { return Textos_Rejilla(*msh
 void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
   const bool antes = mbMarca;
   mbMarca = false;
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(col);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, col, color);
   mbMarca = antes;
 }
 

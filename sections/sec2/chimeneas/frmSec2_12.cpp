@@ -302,9 +302,7 @@ std::vector<Renglon212> frmSec2_12::Renglones() const {
 
 void frmSec2_12::Pinta_Celda(int fila, int columna, long color) {
   SinGuardaCelda sin(*this);
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(columna);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, columna, color);
 }
 
 bool frmSec2_12::Verifica_Renglon_Incompleto(int fila) {

@@ -352,15 +352,8 @@ bool frmSec2_3temp::Verifica_Renglon_Repetido() {
     return Clave_Repetido_23(e, otros);
   };
   bool repetido = false;
-  SinAjuste23 sin(*this);
-  const int filaAntes = g.Row();
-  const int colAntes = g.Col();
   auto pinta = [&](int r, long color) {
-    for (int c = 1; c <= (otros ? 2 : 1); ++c) {
-      g.SetRow(r);
-      g.SetCol(c);
-      g.SetCellBackColor(color);
-    }
+    for (int c = 1; c <= (otros ? 2 : 1); ++c) g.Pinta_Celda(r, c, color);
   };
   // One pass, rows grouped by key: the last row of each repeated key in one colour and the others
   // in the twin's, as comparing every pair of rows would leave them.
@@ -378,8 +371,6 @@ bool frmSec2_3temp::Verifica_Renglon_Repetido() {
     for (size_t n = 0; n + 1 < grupo.size(); ++n) pinta(grupo[n], kColorRepetidoGemelo);
     pinta(grupo.back(), kColorRepetido);
   }
-  g.SetRow(filaAntes);
-  g.SetCol(colAntes);
   return repetido;
 }
 
@@ -392,9 +383,7 @@ bool frmSec2_3temp::Revisa_Renglon_Completo(int fila) {
     // A quantity that does not read is refused before this check (Revisa_Numeros_Grid): it is
     // never taken for a missing one whose row the save would then delete.
     if (!t.isEmpty()) continue;
-    g.SetRow(fila);
-    g.SetCol(c);
-    g.SetCellBackColor(kColorIncompleto);
+    g.Pinta_Celda_Actual(fila, c, kColorIncompleto);
     incompleto = true;
   }
   return incompleto;

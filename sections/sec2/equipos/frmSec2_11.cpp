@@ -316,9 +316,7 @@ std::vector<Bloque211> frmSec2_11::Bloques() const {
 
 void frmSec2_11::Pinta_Celda(int fila, int columna, long color) {
   SinReglaCelda sin(*this);
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(columna);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, columna, color);
 }
 
 void frmSec2_11::Dibujo_De_Modificado() {

@@ -212,9 +212,7 @@ void frmImportarExcel::Formato_Grid() {
 }
 
 void frmImportarExcel::Colorea_Celda(int fila, int columna, long color) {
-  mshGrid->SetRow(fila);
-  mshGrid->SetCol(columna);
-  mshGrid->SetCellBackColor(color);
+  mshGrid->Pinta_Celda_Actual(fila, columna, color);
 }
 
 // With painting suspended, shows the grid once from `fila` on, so the user sees a long walk advance.
