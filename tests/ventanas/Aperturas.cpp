@@ -262,6 +262,18 @@ const std::vector<Apertura>& Aperturas() {
   return aperturas;
 }
 
+std::vector<const Apertura*> Otras_Aperturas_De(const QString& ventana) {
+  static const std::vector<Apertura> otras = {
+      // Table 4.2.1's transfers: a double click on a stored transfer's quantity shows its yearly
+      // quantities.
+      En_Celda("frmSec4_1Pop2", "frmSec4_1B", 2, Modo::DobleClic),
+  };
+  std::vector<const Apertura*> r;
+  for (const Apertura& a : otras)
+    if (a.ventana.compare(ventana, Qt::CaseInsensitive) == 0) r.push_back(&a);
+  return r;
+}
+
 const Apertura* Apertura_De(const QString& ventana) {
   for (const Apertura& a : Aperturas())
     if (a.ventana.compare(ventana, Qt::CaseInsensitive) == 0) return &a;

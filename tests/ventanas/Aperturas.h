@@ -40,6 +40,10 @@ void Prepara(ui::Forma& forma);
 const std::vector<Apertura>& Aperturas();
 // The opening of `ventana`; null for a window opened from the section menu.
 const Apertura* Apertura_De(const QString& ventana);
+// The other openings of `ventana` that show a panel of it the registry's opening does not (a
+// pop-up editor opened from another column of its opener): the walks that follow what is typed
+// in it open it these ways too.
+std::vector<const Apertura*> Otras_Aperturas_De(const QString& ventana);
 
 // The row of a grid that shows the most of a stored row: a group's blank head row or a separator
 // is not one.

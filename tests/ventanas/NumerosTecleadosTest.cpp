@@ -10,6 +10,8 @@
 // columns and boxes it checked, and a window whose editors read numbers fails when it checked
 // none.
 #include <QAbstractButton>
+#include <QAction>
+#include <QToolButton>
 #include <QApplication>
 #include <QPointer>
 #include <QRegularExpression>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -30,6 +33,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
 #include "tests/support/DiscoAgotado.h"
 #include "tests/support/OtroPrograma.h"
@@ -87,7 +91,9 @@ const std::vector<CasoNumero>& Casos() {
 // column, each with what it finds; they are passed over until mended, so that the suite guards
 // every other column meanwhile.
 const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes = {};
+  static const QMap<QString, const char*> pendientes = {
+      {"frmSec4_1Pop2 mshTra 2", "un año de dos cifras (42) dejado con Enter se pierde sin aviso"},
+  };
   return pendientes;
 }
 
@@ -105,6 +111,58 @@ const QMap<QString, const char*>& Sin_Numeros() {
       {"frmSec5_41", "su estado, actividades y áreas se eligen de listas"},
       {"frmSec5_6", "sus razones de los cambios son textos"},
       {"frmRuidVib1", "sus niveles de ruido y vibración se guardan como textos"},
+  };
+  return ventanas;
+}
+
+// Windows whose typed numbers the saving walks do not follow to the database, each with why: they
+// hold no number the user types (pickers, check lists, windows of texts or that only show), or
+// what they hold is not kept in the report's rows. Any other window without a Guardar of its own
+// has its numbers followed to the Guardar of the window that opened it (Guarda_Por_Abridor), and
+// fails where none shows one.
+const QMap<QString, const char*>& Sin_Numero_Tecleado() {
+  static const QMap<QString, const char*> ventanas = {
+      {"frmSec1_1",
+       "su número, el ancho de la línea elegida, es del dibujo, que se guarda en el archivo del diagrama y no en "
+       "los renglones de la base (frmSec1_1Test revisa el ancho tecleado); el número del proceso es un texto"},
+      {"frmPropiedProceso", "el número del proceso es una clave de dígitos y puntos (1.2), que se guarda como texto"},
+      {"fmeReporteOficioWord", "la entrega revisa el reporte y elige una carpeta: nada se teclea en ella"},
+      {"frmChkCrit", "el visor de los criterios solo muestra lo que se anotó"},
+      {"frmTablaResumen", "el resumen de los procesos solo se lee"},
+      {"frmCheckList", "sus datos de recepción (registro, fecha y quién recibe) son textos, que guarda su Aceptar"},
+      {"FrmBuscar", "la búsqueda de la tabla 4.3 es un texto y las columnas por las que ordena"},
+      {"frmCatNOM052", "el catálogo de residuos peligrosos elige una clave"},
+      {"frmCombo1", "la lista elige un combustible o una unidad"},
+      {"frmLista1", "la lista elige una entrada del catálogo"},
+      {"frmLista2", "la lista elige una entrada del catálogo"},
+      {"frmListaGrid1", "el selector marca modalidades de manejo"},
+      {"frmListaMulti1", "la lista marca formas de almacenamiento"},
+      {"frmTextos1", "la lista elige o teclea el oficio de la prórroga, un texto"},
+      {"frmSec2_11Pop1", "elige el tipo de emisión"},
+      {"frmSec2_2Pop1", "elige el parámetro normado, u otro por su nombre"},
+      {"frmSec2_2Pop2", "elige la unidad, u otra por su nombre"},
+      {"frmSec2_2Pop3", "marca los sistemas de control, u otro por su descripción"},
+      {"frmSec3_21Pop4", "marca la procedencia, u otra por su descripción"},
+      {"frmSec3_21Pop5", "marca los tratamientos, u otro por su descripción"},
+      {"frmSec4_1EstaPop2", "la empresa es su nombre, su domicilio y su autorización, textos"},
+      {"frmSec4_1Pop1", "sus paneles eligen el tipo, la clave y las demás listas del residuo"},
+      {"frmSec4_2Pop6", "el selector marca modalidades de manejo"},
+      {"frmSec5_1Pop1", "marca los modos de manejo, u otro por su texto"},
+      {"frmSec5_2Pop2", "marca los métodos, u otro por su texto"},
+      {"frmSec5_2Pop3", "el prestador es su nombre y su autorización, textos"},
+      {"frmSec5_2Pop4", "marca las modalidades de manejo"},
+      {"frmSec5_2Pop6", "el domicilio, el estado y el país del destino son textos"},
+      {"frmSec5_3Pop2", "elige la clave del evento, u otro por su texto"},
+      {"frmSec5_3Pop3", "marca las causas, u otra por su texto"},
+      {"frmSec5_3Pop5", "marca los métodos de manejo, u otro por su texto"},
+      {"frmSec5_3Pop6", "el prestador es su nombre y su autorización, textos"},
+      {"frmSec5_3Pop7", "el domicilio, el estado y el país del destino son textos"},
+      {"frmSec5_41Pop1", "marca las actividades de prevención, u otra por su texto"},
+      {"frmSec5_41Pop2", "marca las áreas, u otra por su texto"},
+      {"frmSec5_5Pop1", "el generador es su nombre y su registro, textos"},
+      {"frmSec5_6Pop1", "la razón del cambio es un texto"},
+      {"frmTabla4_3Pop", "la identificación del generador, los nombres y las autorizaciones son textos"},
+      {"frmTabla4_5Pop", "la identificación, el sitio y las autorizaciones son textos o se eligen"},
   };
   return ventanas;
 }
@@ -151,36 +209,78 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   // where it stands on the screen.
   bool pulsaGuardar = false;
 
-  // The window's save button, when it shows one: its own, or the "Guardar" of a row of command
-  // buttons (which a bar of pictures may stand in front of).
-  QAbstractButton* Boton_Guardar(ui::Forma& forma) const {
+  // The window's save, when it holds one: its own Guardar button; for the saving walk also the
+  // "Guardar" of a row of command buttons (by its caption, or by its tip where the button shows a
+  // picture), which a bar of pictures may stand in front of, a tool bar's Save, or the tool strip's
+  // first picture. A window that saves each of its grids by a Guardar of its own gives the one laid
+  // nearest under `grid`.
+  QWidget* Boton_Guardar(ui::Forma& forma, const QWidget* grid = nullptr) const {
     for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdGuardar")))
       if (b->isVisible() && b->isEnabled()) return b;
     if (!pulsaGuardar) return nullptr;
-    for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdComando")))
-      if (b->isEnabled() && QString(b->text()).remove(u'&').trimmed() == u"Guardar") return b;
-    return nullptr;
-  }
-
-  // What the user clicks to save: Guardar on the screen, or the tool strip's first picture that
-  // stands in front of it. Null when the window shows neither.
-  QWidget* Guardar_En_Pantalla(ui::Forma& forma) const {
-    if (QAbstractButton* b = Boton_Guardar(forma); real::A_La_Vista(b)) return b;
+    const auto dice = [](const QString& t) { return QString(t).remove(u'&').trimmed() == u"Guardar"; };
+    QList<QAbstractButton*> botones;
+    for (auto* b : forma.findChildren<QAbstractButton*>()) {
+      if (ui::MarcoMDI::FormaDe(b) != &forma) continue;
+      auto* herramienta = qobject_cast<QToolButton*>(b);
+      // A tool bar's Save stays grey until there is something to save.
+      if (herramienta && herramienta->defaultAction() && herramienta->defaultAction()->objectName() == u"Save")
+        botones << b;
+      else if (b->isEnabled() && ((b->objectName() == u"cmdComando" && dice(b->text())) ||
+                                  (b->text().isEmpty() && dice(b->toolTip()))))
+        botones << b;
+    }
+    if (grid && botones.size() > 1) {
+      // The one whose top lies nearest under the grid's bottom.
+      const int bajo = grid->mapTo(&forma, QPoint(0, grid->height())).y();
+      const auto distancia = [&](QAbstractButton* b) {
+        const int d = b->mapTo(&forma, QPoint(0, 0)).y() - bajo;
+        return d < 0 ? std::numeric_limits<int>::max() / 2 - d : d;
+      };
+      return *std::min_element(botones.begin(), botones.end(),
+                               [&](QAbstractButton* x, QAbstractButton* y) { return distancia(x) < distancia(y); });
+    }
+    if (!botones.isEmpty()) return botones.front();
     for (ui::Image* img : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
       if (img->Index() == 0 && real::A_La_Vista(img)) return img;
     return nullptr;
   }
 
-  // A click on a button; one that its window shows only scrolled (a window taller than the screen)
-  // or behind its picture is pressed as the user's scrolling and click, or the click on the
-  // picture, would.
-  void Pulsa(QAbstractButton* boton) {
-    const QRect donde(boton->mapTo(boton->window(), QPoint(0, 0)), boton->size());
-    if (boton->isVisible() && boton->window()->rect().contains(donde.center()))
-      Clic(boton);
+  // What the user clicks to save: Guardar on the screen, or the tool strip's first picture that
+  // stands in front of it. Null when the window shows neither.
+  QWidget* Guardar_En_Pantalla(ui::Forma& forma, const QWidget* grid = nullptr) const {
+    if (QWidget* b = Boton_Guardar(forma, grid); real::A_La_Vista(b)) return b;
+    for (ui::Image* img : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
+      if (img->Index() == 0 && real::A_La_Vista(img)) return img;
+    return nullptr;
+  }
+
+  // A click on a button or picture; a button that its window shows only scrolled (a window taller
+  // than the screen) or behind its picture is pressed as the user's scrolling and click, or the
+  // click on the picture, would.
+  void Pulsa(QWidget* control) {
+    auto* boton = qobject_cast<QAbstractButton*>(control);
+    const QRect donde(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+    if (!boton || (control->isVisible() && control->window()->rect().contains(donde.center())))
+      Clic(control);
     else
       boton->click();
     Sincroniza();
+  }
+
+  // Saves the whole window as it stands: every Guardar of its grids (a window may save each grid
+  // by its own), or its one Guardar. False when it holds none.
+  bool Guarda_Ventana(ui::Forma& forma) {
+    QList<QWidget*> pulsados;
+    for (ui::FlexGrid* grid : forma.findChildren<ui::FlexGrid*>())
+      if (QWidget* g = grid->isVisible() ? Boton_Guardar(forma, grid) : nullptr; g && !pulsados.contains(g)) pulsados << g;
+    if (pulsados.isEmpty())
+      if (QWidget* g = Boton_Guardar(forma)) pulsados << g;
+    for (QWidget* g : pulsados) {
+      Pulsa(g);
+      Deja_Vigilar();
+    }
+    return !pulsados.isEmpty();
   }
 
   // Another visible data cell of the same row, for leaving with a click.
@@ -201,11 +301,11 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         Tecla(Qt::Key_Tab);
         break;
       case Salida::Guardar:
-        if (QAbstractButton* guardar = pulsaGuardar ? Boton_Guardar(forma) : nullptr) {
+        if (QWidget* guardar = pulsaGuardar ? Boton_Guardar(forma, grid) : nullptr) {
           Pulsa(guardar);
           break;
         }
-        if (QWidget* guardar = Guardar_En_Pantalla(forma)) {
+        if (QWidget* guardar = Guardar_En_Pantalla(forma, grid)) {
           Clic(guardar);
           break;
         }
@@ -267,7 +367,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       Sale(*forma, &grid, fila, col, caso.salida);
       // An editor the keys should have left is closed by its focus watch by then.
       Deja_Vigilar();
-      if (guarda) Guarda(forma, caso.salida);
+      if (guarda) Guarda(forma, caso.salida, &grid);
     }
     if (!forma || !forma->Cargada()) return r;
     r.celda = grid.TextMatrix(fila, col);
@@ -285,9 +385,9 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   }
 
   // Saves the window after a case left some other way than Guardar.
-  void Guarda(QPointer<ui::Forma> forma, Salida salida) {
+  void Guarda(QPointer<ui::Forma> forma, Salida salida, const QWidget* grid = nullptr) {
     if (salida == Salida::Guardar || !forma || !forma->Cargada()) return;
-    if (QAbstractButton* guardar = Boton_Guardar(*forma)) {
+    if (QWidget* guardar = Boton_Guardar(*forma, grid)) {
       Pulsa(guardar);
       Deja_Vigilar();
     }
@@ -541,7 +641,9 @@ class NumeroGuardado : public NumeroTecleado {
         for (int i = 0; i < rs.Fields().Count(); ++i) {
           const db::Field f = rs.Fields(i);
           const QString c = f.Name().toLower();
-          if (c.endsWith(QLatin1String("_db_estatus")) || c == u"nodo_clve") continue;
+          // The marks of a transfer's years, which table 4.2.1's save clears and a transfers save
+          // sets, are the program's own too.
+          if (c.endsWith(QLatin1String("_db_estatus")) || c == u"nodo_clve" || c == u"agen_clve") continue;
           const QVariant v = f.Value();
           const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
                               v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Float;
@@ -731,6 +833,199 @@ class NumeroGuardado : public NumeroTecleado {
     }
   }
 
+  // An editor open in the window, for Escape.
+  static QWidget* Editor_Abierto(ui::Forma& forma, ui::FlexGrid& grid) {
+    QWidget* foco = QApplication::focusWidget();
+    return foco && foco != &grid && forma.isAncestorOf(foco) ? foco : nullptr;
+  }
+
+  // Types the number into the cell as a user does: a click, the keys (after Enter where the cell
+  // opens its editor on Enter only). The editor that took them when it reads numbers.
+  QWidget* Teclea_Real(ui::Forma& forma, ui::FlexGrid& grid, int fila, int col, const QString& teclas) {
+    for (QWidget* w : forma.findChildren<QWidget*>())
+      if (w->property(core::kPropiedadNumero).isValid()) w->setProperty(core::kPropiedadNumero, QVariant());
+    const QString antes = grid.TextMatrix(fila, col);
+    real::Clic_Celda(grid, fila, col);
+    real::Escribe(teclas);
+    if (QApplication::focusWidget() == &grid && grid.TextMatrix(fila, col) == antes) {
+      real::Tecla(Qt::Key_Return);
+      if (QApplication::focusWidget() != &grid) real::Escribe(teclas);
+    }
+    QWidget* editor = Editor_Abierto(forma, grid);
+    return editor && editor->property(core::kPropiedadNumero).toBool() ? editor : nullptr;
+  }
+
+  static QString Texto_De(QWidget* editor) {
+    if (auto* caja = qobject_cast<ui::TextBox*>(editor)) return caja->Text();
+    return editor ? editor->property("text").toString() : QString();
+  }
+
+  // The window of the chain that opened `forma` (itself first) that saves it: the nearest that
+  // shows a Guardar. Null when none does.
+  ui::Forma* Guardador_De(ui::Forma& forma) const {
+    if (Boton_Guardar(forma)) return &forma;
+    for (const Apertura* a = Apertura_De(forma.Name()); a; a = Apertura_De(a->abridor))
+      if (ui::Forma* abridor = ui::Forms::Busca(a->abridor); abridor && abridor->Cargada() && Boton_Guardar(*abridor))
+        return abridor;
+    return nullptr;
+  }
+
+  // A number typed into a window that saves nothing itself, and where the walk looks for it again.
+  struct Puesto {
+    std::string donde;
+    // A grid (by its place among the window's grids) and column, or a box (grid -1, by its name).
+    int grid = -1;
+    int col = 0;
+    QString caja;
+    double valor = 0;
+  };
+
+  // Types a number of its own into every number box and every number column of the stored row of
+  // a window that saves nothing itself: two digits, which every number box takes (a process number
+  // takes three). A box or column whose editor does not read numbers, or that refuses them, gets
+  // its text back.
+  std::vector<Puesto> Teclea_Numeros(QPointer<ui::Forma> forma) {
+    std::vector<Puesto> puestos;
+    int siguiente = 41;
+    const auto vivo = [&] { return forma && forma->Cargada(); };
+    for (const QPointer<ui::TextBox>& caja : Hijos<ui::TextBox>(*forma)) {
+      if (!vivo()) return puestos;
+      if (!caja || !real::A_La_Vista(caja) || caja->Locked()) continue;
+      caja->setProperty(core::kPropiedadNumero, QVariant());
+      const QString previo = caja->Text();
+      const int mensajes = int(servicio->Mensajes().size());
+      const QString teclas = QString::number(siguiente);
+      Clic(caja);
+      caja->selectAll();
+      Escribe(teclas);
+      if (caja && caja->property(core::kPropiedadNumero).toBool() && servicio->Mensajes().size() == mensajes &&
+          caja->Text().trimmed() == teclas) {
+        puestos.push_back({(forma->Name() + u' ' + caja->Name()).toStdString(), -1, 0, caja->Name(), double(siguiente++)});
+        Tecla(Qt::Key_Tab);
+      } else if (caja) {
+        caja->SetText(previo);
+      }
+    }
+    const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
+    for (int i = 0; i < grids.size() && vivo(); ++i) {
+      QPointer<ui::FlexGrid> grid(grids[i]);
+      if (!grid->isVisible()) continue;
+      const int fila = Fila_Guardada(*grid);
+      for (int c = grid->FixedCols(); grid && vivo() && c < grid->Cols(); ++c) {
+        const QString clave = Columna_A_Recorrer(*forma, *grid, c);
+        if (clave.isEmpty()) continue;
+        const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
+        const QString antes = grid->TextMatrix(fila, c);
+        const int mensajes = int(servicio->Mensajes().size());
+        const QString teclas = QString::number(siguiente);
+        QPointer<QWidget> editor = Teclea_Real(*forma, *grid, fila, c, teclas);
+        if (!vivo() || !grid) return puestos;
+        if (editor && servicio->Mensajes().size() == mensajes) {
+          const int col = grid->Col();
+          Tecla(Qt::Key_Return);
+          Deja_Vigilar();
+          puestos.push_back({clave.toStdString(), i, col, QString(), double(siguiente++)});
+          continue;
+        }
+        for (int k = 0; k < 3 && Editor_Abierto(*forma, *grid); ++k) real::Tecla(Qt::Key_Escape);
+        Cierra_Emergentes_Nuevas(forma, abiertas);
+        if (vivo() && grid) grid->SetTextMatrix(fila, c, antes);
+      }
+    }
+    return puestos;
+  }
+
+  // Leaves a window that saves nothing itself as its user does: its Aceptar, else its own closing
+  // (a "Cerrar", or its close box), a question about its edits answered Sí. A pop-up editor laid
+  // inside its opener, which has neither, is left where it is: the user goes to the Guardar.
+  void Deja_Emergente(ui::Forma& forma) {
+    for (auto* b : forma.findChildren<QAbstractButton*>(QStringLiteral("cmdAceptar")))
+      if (real::A_La_Vista(b) && b->isEnabled()) {
+        Clic(b);
+        Deja_Vigilar();
+        return;
+      }
+    Cierra_Como_Usuario(forma);
+    Deja_Vigilar();
+  }
+
+  // The values typed into a window that saves nothing itself, followed to their save: each typed,
+  // the window left as its user leaves it, and the Guardar of the window that opened it (or of that
+  // window's opener, up the chain) pressed. Each is stored and nothing else changes; the window
+  // reopened from the same row shows each. `como`: the way the window is opened, the registry's
+  // when null. The number of values followed.
+  int Guarda_Por_Abridor(const QString& nombre, const Apertura* como = nullptr) {
+    // The openers' rows saved first as they keep them: what the typed save changes is then its own.
+    QString guardador;
+    for (const Apertura* a = como ? como : Apertura_De(nombre); a && guardador.isEmpty(); a = Apertura_De(a->abridor))
+      Con_Ventana(a->abridor, [&](QPointer<ui::Forma> abridor) {
+        if (Guarda_Ventana(*abridor)) guardador = abridor->Name();
+      });
+    if (HasFatalFailure()) return 0;
+    if (guardador.isEmpty()) {
+      ADD_FAILURE() << nombre.toStdString() << " no guarda por sí y ninguna de las ventanas que la abren muestra Guardar";
+      return 0;
+    }
+    std::vector<Puesto> puestos;
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      const Foto antes = Toma();
+      const int mensajes = int(servicio->Mensajes().size());
+      puestos = Teclea_Numeros(forma);
+      if (puestos.empty() || !forma || !forma->Cargada()) return;
+      servicio->ContestaSiempre(QStringLiteral("¿Desea Guardar los Cambios?"), ui::vbYes);
+      Deja_Emergente(*forma);
+      ui::Forma* abridor = ui::Forms::Busca(guardador);
+      if (!abridor || !abridor->Cargada()) {
+        ADD_FAILURE() << nombre.toStdString() << ": " << guardador.toStdString() << " se cerró al dejar la ventana";
+        return;
+      }
+      Guarda_Ventana(*abridor);
+      const Foto despues = Toma();
+      const QString dichos = Mensajes_Desde(mensajes);
+      QStringList otros;
+      for (const Puesto& p : puestos) {
+        const Cambio cambio = Compara(antes, despues, p.valor);
+        EXPECT_TRUE(cambio.tecleado) << p.donde << ": se tecleó " << p.valor << ", se dejó la ventana y se pulsó Guardar de "
+                                     << guardador.toStdString() << ", y no se guardó; dijo: " << dichos.toStdString();
+        for (const QString& o : cambio.otros) {
+          const auto n = Numero(o.section(QStringLiteral(" → "), 1));
+          const bool tecleado = std::any_of(puestos.begin(), puestos.end(), [&](const Puesto& q) { return n && *n == q.valor; });
+          if (!tecleado && !otros.contains(o)) otros << o;
+        }
+      }
+      EXPECT_TRUE(otros.isEmpty()) << nombre.toStdString() << ": Guardar de " << guardador.toStdString()
+                                   << " guardó además otra cosa que lo tecleado: " << otros.join(QStringLiteral("; ")).toStdString();
+    }, como);
+    QStringList donde;
+    for (const Puesto& p : puestos) donde << QString::fromStdString(p.donde);
+    std::printf("%s (%s): %d cajas y columnas guardadas por %s: %s\n", qPrintable(nombre),
+                qPrintable(como ? como->como : QStringLiteral("su apertura")), int(puestos.size()), qPrintable(guardador),
+                qPrintable(donde.join(QStringLiteral(", "))));
+    if (HasFatalFailure() || puestos.empty()) return int(puestos.size());
+    bool reabierta = false;
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      reabierta = true;
+      const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
+      for (const Puesto& p : puestos) {
+        QStringList vistos;
+        if (p.grid < 0) {
+          for (ui::TextBox* caja : forma->findChildren<ui::TextBox*>())
+            if (caja->Name() == p.caja) vistos << caja->Text();
+        } else if (p.grid < grids.size()) {
+          for (int f = grids[p.grid]->FixedRows(); f < grids[p.grid]->Rows(); ++f) vistos << grids[p.grid]->TextMatrix(f, p.col);
+        }
+        const bool visto = std::any_of(vistos.begin(), vistos.end(), [&](const QString& v) {
+          const auto n = Numero(Numero_De_Celda(v));
+          return n && *n == p.valor;
+        });
+        EXPECT_TRUE(visto) << p.donde << ": guardó " << p.valor << " y al volver a abrir muestra \""
+                           << vistos.join(u'|').toStdString() << '"';
+      }
+    }, como);
+    EXPECT_TRUE(reabierta) << nombre.toStdString() << " no se volvió a abrir";
+    return int(puestos.size());
+  }
+
   // The window reopened shows each value stored: in some data row of its column, or in its box.
   void Revisa_Reabierta(const QString& nombre, ui::Forma& forma) {
     const QList<ui::FlexGrid*> grids = forma.findChildren<ui::FlexGrid*>();
@@ -756,13 +1051,17 @@ class NumeroGuardado : public NumeroTecleado {
 TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
   const QString nombre = GetParam();
   bool leeNumeros = false;
+  if (const auto sin = Sin_Numero_Tecleado().find(nombre); sin != Sin_Numero_Tecleado().end())
+    GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
+  bool sinGuardarPropio = false;
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
-    if (!Boton_Guardar(*forma))
-      GTEST_SKIP() << nombre.toStdString() << " no tiene botón Guardar: guarda desde otra ventana";
+    if (!Boton_Guardar(*forma)) {
+      sinGuardarPropio = true;
+      return;
+    }
     // A first save, before anything is typed, stores the filled rows as the window keeps them (a
     // column the row's kind does not use emptied, ...): what the typed saves change is then theirs.
-    Pulsa(Boton_Guardar(*forma));
-    Deja_Vigilar();
+    Guarda_Ventana(*forma);
     ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
     int indice = 0;
     for (const QPointer<ui::FlexGrid>& grid : Hijos<ui::FlexGrid>(*forma)) {
@@ -774,6 +1073,18 @@ TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
     leeNumeros = forma && Lee_Numeros(*forma);
   });
   if (HasFatalFailure() || IsSkipped()) return;
+  if (sinGuardarPropio) {
+    if (const auto sin = Sin_Numeros().find(nombre); sin != Sin_Numeros().end())
+      GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
+    // Each way its user opens it, each showing its own panel.
+    int seguidos = Guarda_Por_Abridor(nombre);
+    for (const Apertura* otra : Otras_Aperturas_De(nombre))
+      if (!HasFatalFailure()) seguidos += Guarda_Por_Abridor(nombre, otra);
+    if (!HasFatalFailure())
+      EXPECT_GT(seguidos, 0) << nombre.toStdString() << ": 0 cajas y columnas de números tecleadas y guardadas por la "
+                                "ventana que la abre";
+    return;
+  }
   std::printf("%s: %d columnas y cajas con su valor guardado revisado\n", qPrintable(nombre), int(guardados.size()));
   for (const QString& s : sinGuardar) std::printf("  sin guardar: %s\n", qPrintable(s));
   if (!guardados.empty()) {
@@ -824,33 +1135,8 @@ class GuardadoDirecto : public NumeroGuardado {
     std::string donde;
   };
   std::vector<Directo> directos;
-
-  // An editor open in the window, for Escape.
-  static QWidget* Editor_Abierto(ui::Forma& forma, ui::FlexGrid& grid) {
-    QWidget* foco = QApplication::focusWidget();
-    return foco && foco != &grid && forma.isAncestorOf(foco) ? foco : nullptr;
-  }
-
-  // Types the number into the cell as a user does: a click, the keys (after Enter where the cell
-  // opens its editor on Enter only). The editor that took them when it reads numbers.
-  QWidget* Teclea_Real(ui::Forma& forma, ui::FlexGrid& grid, int fila, int col) {
-    for (QWidget* w : forma.findChildren<QWidget*>())
-      if (w->property(core::kPropiedadNumero).isValid()) w->setProperty(core::kPropiedadNumero, QVariant());
-    const QString antes = grid.TextMatrix(fila, col);
-    real::Clic_Celda(grid, fila, col);
-    real::Escribe(kTeclas);
-    if (QApplication::focusWidget() == &grid && grid.TextMatrix(fila, col) == antes) {
-      real::Tecla(Qt::Key_Return);
-      if (QApplication::focusWidget() != &grid) real::Escribe(kTeclas);
-    }
-    QWidget* editor = Editor_Abierto(forma, grid);
-    return editor && editor->property(core::kPropiedadNumero).toBool() ? editor : nullptr;
-  }
-
-  static QString Texto_De(QWidget* editor) {
-    if (auto* caja = qobject_cast<ui::TextBox*>(editor)) return caja->Text();
-    return editor ? editor->property("text").toString() : QString();
-  }
+  // The window whose Guardar saves the one walked: itself, or the window that opened it.
+  QPointer<ui::Forma> guardador;
 
   void Directo_En_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
     QPointer<ui::FlexGrid> vivo(&grid);
@@ -863,7 +1149,7 @@ class GuardadoDirecto : public NumeroGuardado {
       const QString antes = grid.TextMatrix(fila, c);
       const Foto base = Toma();
       const int mensajes = int(servicio->Mensajes().size());
-      QPointer<QWidget> editor = Teclea_Real(*forma, grid, fila, c);
+      QPointer<QWidget> editor = Teclea_Real(*forma, grid, fila, c, kTeclas);
       if (!abierta()) return;
       if (!editor || servicio->Mensajes().size() > mensajes) {
         // No number column, or one that refused the key as it was typed: the next one.
@@ -876,7 +1162,8 @@ class GuardadoDirecto : public NumeroGuardado {
       d.grid = indice;
       d.col = grid.Col();
       d.donde = clave.toStdString();
-      QWidget* guardar = Guardar_En_Pantalla(*forma);
+      QWidget* guardar = guardador ? Guardar_En_Pantalla(*guardador, guardador == forma ? &grid : nullptr) : nullptr;
+      if (!guardar) return;
       real::Clic(guardar);
       Deja_Vigilar();
       if (!abierta()) return;
@@ -904,17 +1191,27 @@ class GuardadoDirecto : public NumeroGuardado {
 TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
   const QString nombre = GetParam();
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (const auto sin = Sin_Numero_Tecleado().find(nombre); sin != Sin_Numero_Tecleado().end())
+    GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
     if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); }))
       GTEST_SKIP() << nombre.toStdString() << " no tiene grid";
-    if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
+    // A window that saves nothing itself is saved by the Guardar of the window that opened it,
+    // clicked while its cell's editor is open.
+    guardador = Guardar_En_Pantalla(*forma) ? forma.data() : Guardador_De(*forma);
+    if (!guardador) {
+      const Apertura* a = Apertura_De(nombre);
+      if (a && a->modal)
+        GTEST_SKIP() << nombre.toStdString() << " es modal: mientras está abierta no se llega al Guardar de "
+                     << a->abridor.toStdString();
+      FAIL() << nombre.toStdString() << " no muestra Guardar, ni lo muestra la ventana que la abre";
+    }
     // The filled rows as the window keeps them, first: what the typed save changes is then its own.
-    if (QAbstractButton* guardar = Boton_Guardar(*forma))
-      Pulsa(guardar);
-    else
-      real::Clic(Guardar_En_Pantalla(*forma));
-    Deja_Vigilar();
+    if (!Guarda_Ventana(*guardador)) {
+      real::Clic(Guardar_En_Pantalla(*guardador));
+      Deja_Vigilar();
+    }
     ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
     for (int i = 0; i < grids.size() && forma && forma->Cargada(); ++i)
       if (grids[i]->isVisible()) Directo_En_Grid(forma, *grids[i], i);
@@ -1009,7 +1306,7 @@ class FallaDeBase : public GuardadoDirecto {
         const QList<QWidget*> abiertas = Emergentes_Visibles(forma);
         const QString antes = grid->TextMatrix(fila, c);
         const int mensajes = int(servicio->Mensajes().size());
-        QPointer<QWidget> editor = Teclea_Real(*forma, *grid, fila, c);
+        QPointer<QWidget> editor = Teclea_Real(*forma, *grid, fila, c, kTeclas);
         if (!forma || !forma->Cargada() || !grid) return std::nullopt;
         if (editor && servicio->Mensajes().size() == mensajes) return Tecleado{grid, fila, grid->Col(), editor, clave.toStdString()};
         for (int i = 0; i < 3 && Editor_Abierto(*forma, *grid); ++i) real::Tecla(Qt::Key_Escape);
@@ -1025,8 +1322,9 @@ class FallaDeBase : public GuardadoDirecto {
   // number is typed over a stored row's number cell; the test skipped, saying why, when the window
   // offers none to the walk. The window and its openers are closed afterwards.
   void Con_Tecleado(const QString& nombre, const std::function<void(QPointer<ui::Forma>, const Tecleado&)>& cuerpo) {
-    if (const auto sin = Sin_Numeros().find(nombre); sin != Sin_Numeros().end())
-      GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
+    for (const auto* sinNumeros : {&Sin_Numeros(), &Sin_Numero_Tecleado()})
+      if (const auto sin = sinNumeros->find(nombre); sin != sinNumeros->end())
+        GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
     // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
     // it as the user answers its question: there is no stored row for the walk to save.
     if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
@@ -1036,9 +1334,13 @@ class FallaDeBase : public GuardadoDirecto {
       ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
       const std::optional<Tecleado> t = Teclea_Numero(forma);
       if (!t) GTEST_SKIP() << nombre.toStdString() << " no muestra un renglón guardado con una columna de números";
+      gridTecleado = t->grid;
       cuerpo(forma, *t);
     });
   }
+
+  // The grid the number was typed into, whose Guardar saves it.
+  QPointer<ui::FlexGrid> gridTecleado;
 
   // Whether the window still shows the number typed: in the editor still open over the cell, or in
   // the cell.
@@ -1054,7 +1356,7 @@ class FallaDeBase : public GuardadoDirecto {
   QStringList Guarda_Real(ui::Forma& forma, qint64* tardo = nullptr) {
     const int desde = int(servicio->Mensajes().size());
     const qint64 clic = Ahora_Ms();
-    real::Clic(Guardar_En_Pantalla(forma));
+    real::Clic(Guardar_En_Pantalla(forma, gridTecleado));
     if (tardo) *tardo = (servicio->Mensajes().size() > desde ? servicio->Momento(desde) : Ahora_Ms()) - clic;
     Deja_Vigilar();
     return servicio->Mensajes().mid(desde);

@@ -285,10 +285,12 @@ QPointer<ui::Forma> ProgramaEnVentanas::Abre_Del_Registro(const QString& nombre)
   return {};
 }
 
-void ProgramaEnVentanas::Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo) {
-  const Apertura* a = Apertura_De(nombre);
+void ProgramaEnVentanas::Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo,
+                                     const Apertura* como) {
+  const Apertura* a = como ? como : Apertura_De(nombre);
   if (!a || !a->modal) {
-    QPointer<ui::Forma> forma = Abre_Del_Registro(nombre);
+    if (como) Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+    QPointer<ui::Forma> forma = como ? Abre_Por_Apertura(*como) : Abre_Del_Registro(nombre);
     if (!forma) return;
     cuerpo(forma);
     Cierra(forma);

@@ -99,8 +99,10 @@ class ProgramaEnVentanas : public ::testing::Test {
   QPointer<ui::Forma> Abre_Del_Registro(const QString& nombre);
   // Runs `cuerpo` over the window opened as Abre_Del_Registro opens it, while it is open: a modal
   // dialog is open only within the click that opened it, and `cuerpo` runs there. The window and
-  // what opened it are closed afterwards.
-  void Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo);
+  // what opened it are closed afterwards. `como`: another way its user opens it than the
+  // registry's (another cell of its opener, which shows another panel of it).
+  void Con_Ventana(const QString& nombre, const std::function<void(QPointer<ui::Forma>)>& cuerpo,
+                   const Apertura* como = nullptr);
   // Fills the report as Reporte_Lleno says, once a test.
   void Llena_Reporte_Lleno();
   // Unloads the section form and whatever it left open, answering its questions with No.
