@@ -65,4 +65,9 @@ AnioTecleado Revisa_Anio(const QString& texto, int anioReporte) {
   return AnioTecleado::Aceptado;
 }
 
+QString Rechazo_Anio_Al_Salir(const QString& texto, int anioReporte) {
+  if (texto.trimmed().isEmpty() || Revisa_Anio(texto, anioReporte) != AnioTecleado::Incompleto) return {};
+  return QStringLiteral("El año de generación se escribe con sus cuatro cifras; el renglón conserva el año que tenía.");
+}
+
 }  // namespace zqv::emergentes

@@ -30,4 +30,11 @@ enum class AnioTecleado { NoEsNumero, Incompleto, FueraDeRango, Aceptado };
 // (it is checked at the save).
 AnioTecleado Revisa_Anio(const QString& texto, int anioReporte);
 
+// Why the year box cannot be left holding `texto`: a year not yet whole ("42") would be dropped
+// without a word, the cell keeping its year. Empty for an empty box and for any other text (a
+// year out of range and a key no year takes are told as they are typed).
+QString Rechazo_Anio_Al_Salir(const QString& texto, int anioReporte);
+// The title of that message.
+inline const QString kTituloAnio = QStringLiteral("Año de generación");
+
 }  // namespace zqv::emergentes

@@ -1,6 +1,8 @@
 #include "dialogs/emergentes/PanelesTransferencia.h"
 
 #include "core/LecturaNumeros.h"
+#include "dialogs/emergentes/CantidadesAnio.h"
+#include "platform/ui/ServicioUI.h"
 #include "core/ui/EdicionGrid.h"
 #include "platform/ui/Teclado.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
@@ -110,11 +112,13 @@ bool Pasa_Unidad(const ui::ComboBox& lista, ui::FlexGrid& grid) {
   return true;
 }
 
-void Oculta_Al_Salir(QObject& contexto, ui::TextBox& caja) {
-  QObject::connect(&caja, &ui::TextBox::LostFocus, &contexto, [&caja] {
+void Oculta_Al_Salir(QObject& contexto, ui::TextBox& caja, std::function<QString(const QString&)> rechazo) {
+  QObject::connect(&caja, &ui::TextBox::LostFocus, &contexto, [&caja, rechazo] {
     if (caja.isHidden()) return;
+    const QString porque = rechazo ? rechazo(caja.Text()) : QString();
     caja.hide();
     caja.SetText(QString());
+    if (!porque.isEmpty()) ui::MsgBox(porque, ui::vbExclamation, kTituloAnio);
   });
 }
 

@@ -2,6 +2,7 @@
 // The pieces the two transfer-cell editors build and run the same way: the name panel (a name
 // and a second field over a footer), and the small list grids that show a row's list cells one
 // piece per grid row, with their quantity box and unit list.
+#include <functional>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -52,8 +53,10 @@ bool Pasa_Cantidad(ui::TextBox& caja, ui::FlexGrid& grid);
 bool Pasa_Unidad(const ui::ComboBox& lista, ui::FlexGrid& grid);
 
 // A cell editor left while shown hides: the box empties, the list drops its choice. Hidden
-// first, so that the emptying writes nothing.
-void Oculta_Al_Salir(QObject& contexto, ui::TextBox& caja);
+// first, so that the emptying writes nothing. `rechazo` gives why the box's text cannot be kept:
+// a box left holding such a text says so as it hides.
+void Oculta_Al_Salir(QObject& contexto, ui::TextBox& caja,
+                     std::function<QString(const QString&)> rechazo = {});
 void Oculta_Al_Salir(QObject& contexto, ui::ComboBox& lista);
 
 }  // namespace zqv::emergentes

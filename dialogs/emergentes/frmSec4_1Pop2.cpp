@@ -62,7 +62,7 @@ void frmSec4_1Pop2::Construye_Controles() {
   txtAnio->hide();
   connect(txtAnio, &ui::TextBox::Change, this, &frmSec4_1Pop2::txtAnio_Change);
   connect(txtAnio, &ui::TextBox::KeyPress, this, [this](int& k) { Deja_Caja(*txtAnio, k, 11, 0); });
-  Oculta_Al_Salir(*this, *txtAnio);
+  Oculta_Al_Salir(*this, *txtAnio, [](const QString& t) { return Rechazo_Anio_Al_Salir(t, core::G().gnAnioReporte); });
   cboUnid = new ui::ComboBox(fmeTransfer, QStringLiteral("cboUnid"), ui::vbComboDropdownList);
   cboUnid->Move(0, 0, 1185, kAltoRenglonSec4_1Pop2);
   cboUnid->hide();
@@ -313,6 +313,15 @@ void frmSec4_1Pop2::txtAnio_Change() {
 
 void frmSec4_1Pop2::Deja_Caja(ui::TextBox& caja, int& KeyAscii, int tipo, int siguiente) {
   if (KeyAscii == ui::vbKeyReturn || KeyAscii == ui::vbKeyEscape) {
+    // Enter on a year not yet whole says so and keeps the box open with what was typed.
+    if (const QString porque = KeyAscii == ui::vbKeyReturn && tipo == 11
+                                   ? Rechazo_Anio_Al_Salir(caja.Text(), core::G().gnAnioReporte)
+                                   : QString();
+        !porque.isEmpty()) {
+      KeyAscii = 0;
+      ui::MsgBox(porque, ui::vbExclamation, kTituloAnio);
+      return;
+    }
     if (KeyAscii == ui::vbKeyReturn) mshTra->SetCol(siguiente);
     caja.hide();
     caja.SetText(QString());

@@ -91,9 +91,7 @@ const std::vector<CasoNumero>& Casos() {
 // column, each with what it finds; they are passed over until mended, so that the suite guards
 // every other column meanwhile.
 const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes = {
-      {"frmSec4_1Pop2 mshTra 2", "un año de dos cifras (42) dejado con Enter se pierde sin aviso"},
-  };
+  static const QMap<QString, const char*> pendientes = {};
   return pendientes;
 }
 
@@ -924,8 +922,13 @@ class NumeroGuardado : public NumeroTecleado {
           const int col = grid->Col();
           Tecla(Qt::Key_Return);
           Deja_Vigilar();
-          puestos.push_back({clave.toStdString(), i, col, QString(), double(siguiente++)});
-          continue;
+          if (servicio->Mensajes().size() == mensajes) {
+            puestos.push_back({clave.toStdString(), i, col, QString(), double(siguiente++)});
+            continue;
+          }
+          // Refused as it is left, with its reason: the cell keeps what it held.
+          std::printf("  %s: %s rechazado al dejarlo: %s\n", qPrintable(clave), qPrintable(teclas),
+                      qPrintable(Mensajes_Desde(mensajes)));
         }
         for (int k = 0; k < 3 && Editor_Abierto(*forma, *grid); ++k) real::Tecla(Qt::Key_Escape);
         Cierra_Emergentes_Nuevas(forma, abiertas);

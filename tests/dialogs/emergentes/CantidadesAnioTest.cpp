@@ -67,4 +67,12 @@ TEST(RevisaAnio, RangoDeUnReporte2012) {
   EXPECT_EQ(Revisa_Anio("20a", 2012), AnioTecleado::NoEsNumero);
 }
 
+TEST(RevisaAnio, SoloUnAnioIncompletoNoSePuedeDejar) {
+  for (const char* parte : {"4", "42", "201", " 42 "})
+    EXPECT_FALSE(Rechazo_Anio_Al_Salir(parte, 2012).isEmpty()) << parte;
+  // Empty, whole, out of range or not a number: told otherwise, or nothing to tell.
+  for (const char* texto : {"", "  ", "2010", "2006", "20125", "20a"})
+    EXPECT_TRUE(Rechazo_Anio_Al_Salir(texto, 2012).isEmpty()) << texto;
+}
+
 }  // namespace
