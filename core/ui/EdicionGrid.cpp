@@ -89,6 +89,14 @@ void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna) {
   grid.SetCol(columnaActual);
 }
 
+bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada) {
+  if (grid.CellBackColor() == kColorCeldaModificada) return false;
+  if (grid.Row() >= primeraFila) grid.SetCellBackColor(kColorCeldaModificada);
+  grid.Pon_Imagen_Celda(grid.Row(), 0, Bitmap_Recurso(119),
+                        centrada ? std::optional<int>(ui::FlexGrid::flexAlignCenterCenter) : std::nullopt);
+  return true;
+}
+
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
   Suelta_Ancla(editor);
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });

@@ -40,6 +40,12 @@ class RenglonAutomatico {
 // header row is the current row.
 void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna);
 
+// The marks of an edit on the grid's current cell, unless the cell bears them already (its back
+// colour is kColorCeldaModificada): that colour on the cell, except in the rows above
+// `primeraFila`, and the pencil (picture 119) in column 0 of its row, centred when `centrada`.
+// The current cell stays and no cell event fires. False when the cell was marked already.
+bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada);
+
 // Lays the editor over the current cell, sized to the column's width and the row's height, shows
 // it and gives it the focus. The current cell is not changed. Never raises.
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna);

@@ -592,9 +592,7 @@ void FlexGrid::SetCellForeColor(long color) {
 }
 
 void FlexGrid::Pinta_Celda(int fila, int col, long fondo, std::optional<long> letra) {
-  d->CompruebaFila(fila);
-  d->CompruebaCol(col);
-  Formato& f = d->FormatoDe(fila, col);
+  Formato& f = d->FormatoEn(fila, col);
   f.fondo = fondo;
   if (letra) f.letra = *letra;
   d->Repinta();
@@ -644,6 +642,13 @@ int FlexGrid::CellPictureAlignment() const {
 
 void FlexGrid::SetCellPictureAlignment(int alineacion) {
   d->ParaCeldas([&](int r, int c) { d->FormatoDe(r, c).alineacionImagen = alineacion; });
+}
+
+void FlexGrid::Pon_Imagen_Celda(int fila, int col, const QPixmap& imagen, std::optional<int> alineacion) {
+  Formato& f = d->FormatoEn(fila, col);
+  f.imagen = imagen;
+  if (alineacion) f.alineacionImagen = *alineacion;
+  d->Repinta();
 }
 
 // --- Merging and alignment ---

@@ -197,6 +197,10 @@ class FlexGrid : public QAbstractScrollArea {
   void SetCellPicture(const QPixmap& imagen);  // a null pixmap removes it
   int CellPictureAlignment() const;
   void SetCellPictureAlignment(int alineacion);
+  // The picture of cell (fila, col), and its alignment when one is given, as Pinta_Celda paints:
+  // the current cell stays and no cell event fires.
+  void Pon_Imagen_Celda(int fila, int col, const QPixmap& imagen,
+                        std::optional<int> alineacion = std::nullopt);
 
   // --- Merging and alignment ---
   int MergeCells() const;

@@ -188,6 +188,12 @@ struct FlexGrid::Datos {
     if (!f) f = std::make_unique<Formato>();
     return *f;
   }
+  // The format of a cell given by row and column rather than by the current cell.
+  Formato& FormatoEn(int r, int c) {
+    CompruebaFila(r);
+    CompruebaCol(c);
+    return FormatoDe(r, c);
+  }
   const Formato* FormatoSi(int r, int c) const { return CeldaEn(r, c).formato.get(); }
   bool EsFija(int r, int c) const { return r < filasFijas || c < columnasFijas; }
 

@@ -258,14 +258,8 @@ void frmSec3_1::Dibujo_De_Guardado(int fila) {
 }
 
 void frmSec3_1::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == core::kColorCeldaModificada) return;
-  if (mshGrid->Row() != 0) mshGrid->SetCellBackColor(core::kColorCeldaModificada);
-  const int col = mshGrid->Col();
-  bAjustaCelda = false;
-  mshGrid->SetCol(0);
-  mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
-  bAjustaCelda = true;
-  mshGrid->SetCol(col);
+  // The cell rule is on from the first mark on.
+  if (core::Marca_Celda_Actual(*mshGrid, 1, false)) bAjustaCelda = true;
 }
 
 void frmSec3_1::Agrega_Renglon_a_Grid() {

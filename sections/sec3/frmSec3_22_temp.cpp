@@ -444,18 +444,7 @@ void frmSec3_22_temp::Dibujo_De_Guardado(int iRenglon) {
   bAjustaCelda = ajusta;
 }
 
-void frmSec3_22_temp::Dibujo_De_Modificado() {
-  if (mshGrid->CellBackColor() == core::kColorCeldaModificada) return;
-  if (mshGrid->Row() > 1) mshGrid->SetCellBackColor(core::kColorCeldaModificada);
-  const int col = mshGrid->Col();
-  const bool ajusta = bAjustaCelda;
-  bAjustaCelda = false;
-  mshGrid->SetCol(0);
-  mshGrid->SetCellPicture(core::Bitmap_Recurso(119));
-  mshGrid->SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  mshGrid->SetCol(col);
-  bAjustaCelda = ajusta;
-}
+void frmSec3_22_temp::Dibujo_De_Modificado() { core::Marca_Celda_Actual(*mshGrid, 2, true); }
 
 std::vector<RenglonParametro> frmSec3_22_temp::Renglones_Grid() const {
   std::vector<RenglonParametro> r;

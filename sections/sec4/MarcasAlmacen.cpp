@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "core/RenglonesRepetidos.h"
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -18,13 +19,7 @@ long Color_Ayuda() {
 }  // namespace
 
 void Marca_Celda_Modificada(ui::FlexGrid& grid) {
-  if (grid.Row() == 0 || grid.CellBackColor() == kColorCeldaModificada) return;
-  grid.SetCellBackColor(kColorCeldaModificada);
-  const int columna = grid.Col();
-  grid.SetCol(0);
-  grid.SetCellPicture(core::Bitmap_Recurso(119));
-  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  grid.SetCol(columna);
+  if (grid.Row() != 0) core::Marca_Celda_Actual(grid, 1, true);
 }
 
 void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {

@@ -381,22 +381,13 @@ void FormaEmiTrans::Marca_Renglon_Guardado(int fila) {
 }
 
 void FormaEmiTrans::Dibujo_De_Modificado() {
-  FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == core::kColorCeldaModificada) return;
-  if (g.Row() != 0) g.SetCellBackColor(core::kColorCeldaModificada);
-  // The correction is off while the mark is drawn, so visiting column 0 does not bounce back.
-  mbCorrige = false;
-  const int col = g.Col();
-  g.SetCol(0);
-  g.SetCellPicture(core::Bitmap_Recurso(119));
-  g.SetCellPictureAlignment(FlexGrid::flexAlignCenterCenter);
-  g.SetCol(col);
+  if (!core::Marca_Celda_Actual(*mshGrid, 1, true)) return;
   // Edits of one of the two main categories lock the other until the slice is saved or cancelled.
   if (optEmiTran[0]->Value())
     optEmiTran[1]->SetEnabled(false);
   else if (optEmiTran[1]->Value())
     optEmiTran[0]->SetEnabled(false);
-  mbCorrige = true;
+  mbCorrige = true;  // the cell rule is on from the first mark on
 }
 
 bool FormaEmiTrans::Verifica_Renglon_Incompleto(int fila) {

@@ -23,15 +23,7 @@ void Marca_Renglon_Guardado(ui::FlexGrid& grid, int fila) {
   grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
 }
 
-bool Marca_Celda_Modificada(ui::FlexGrid& grid) {
-  if (grid.CellBackColor() == core::kColorCeldaModificada) return false;
-  if (grid.Row() > 1) grid.SetCellBackColor(core::kColorCeldaModificada);
-  const int col = grid.Col();
-  grid.SetCol(0);
-  grid.SetCellPicture(core::Bitmap_Recurso(119));
-  grid.SetCol(col);
-  return true;
-}
+bool Marca_Celda_Modificada(ui::FlexGrid& grid) { return core::Marca_Celda_Actual(grid, 2, false); }
 
 void Elimina_Bloque(ui::FlexGrid& grid, int fila, int primero, const std::function<void()>& vaciaUnico) {
   int p = -1;

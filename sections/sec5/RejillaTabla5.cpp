@@ -13,15 +13,8 @@
 namespace zqv::sec5 {
 
 bool RejillaTabla5::Marca_Celda_Modificada() {
-  if (grid_.CellBackColor() == core::kColorCeldaModificada) return false;
-  if (grid_.Row() != 0) grid_.SetCellBackColor(core::kColorCeldaModificada);
-  const int col = grid_.Col();
-  correccion_ = false;
-  grid_.SetCol(0);
-  grid_.SetCellPicture(core::Bitmap_Recurso(119));
-  grid_.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  correccion_ = true;
-  grid_.SetCol(col);
+  if (!core::Marca_Celda_Actual(grid_, 1, true)) return false;
+  correccion_ = true;  // the cell rule is on from the first mark on
   return true;
 }
 

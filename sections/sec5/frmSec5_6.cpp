@@ -172,15 +172,8 @@ void frmSec5_6::Pinta_Celda(int fila, int col, long color) {
 }
 
 void frmSec5_6::Dibujo_De_Modificado() {
-  FlexGrid& g = *mshGrid;
-  if (g.CellBackColor() == core::kColorCeldaModificada) return;
-  if (g.Row() != 0) g.SetCellBackColor(core::kColorCeldaModificada);
-  const int col = g.Col();
-  mbMarca = false;
-  g.SetCol(0);
-  g.SetCellPicture(core::Bitmap_Recurso(119));
-  mbMarca = true;
-  g.SetCol(col);
+  if (!core::Marca_Celda_Actual(*mshGrid, 1, false)) return;
+  mbMarca = true;  // the cell rule is on from the first mark on
 }
 
 bool frmSec5_6::Revisa_Renglones_Incompletos() {

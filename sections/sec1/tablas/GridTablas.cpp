@@ -16,14 +16,7 @@ int Grupo_Almacenamiento(const QString& estado) {
 }
 
 void Marca_Guardado(ui::FlexGrid& grid, int fila) {
-  const int filaActual = grid.Row();
-  const int colActual = grid.Col();
-  grid.SetRow(fila);
-  grid.SetCol(0);
-  grid.SetCellPicture(core::Bitmap_Recurso(120));
-  grid.SetCellPictureAlignment(ui::FlexGrid::flexAlignCenterCenter);
-  grid.SetRow(filaActual);
-  grid.SetCol(colActual);
+  grid.Pon_Imagen_Celda(fila, 0, core::Bitmap_Recurso(120), ui::FlexGrid::flexAlignCenterCenter);
 }
 
 void Ignora_Errores(const std::function<void()>& paso) {

@@ -20,7 +20,7 @@ int Grupo_Almacenamiento(const QString& estado);
 
 using core::Codigo_De_Elemento;
 
-// Puts the stored-row marker into column 0 of the row; the current cell comes back.
+// Puts the stored-row marker into column 0 of the row; the current cell stays where it is.
 void Marca_Guardado(ui::FlexGrid& grid, int fila);
 
 // The row of command buttons under a table's grid, left to right in this order, at `top` twips.

@@ -876,14 +876,7 @@ void frmSec4_3_Fix::txtNombre_KeyPress(int& KeyAscii) {
 }
 
 void frmSec4_3_Fix::Marca_Modificado(FlexGrid& grid, bool& bandera) {
-  if (grid.Row() < grid.FixedRows()) return;
-  if (grid.CellBackColor() == core::kColorCeldaModificada) return;
-  bPintando = true;
-  grid.SetCellBackColor(core::kColorCeldaModificada);
-  const int col = grid.Col();
-  grid.SetCol(0);
-  grid.SetCellPicture(core::Bitmap_Recurso(119));
-  grid.SetCol(col);
+  if (grid.Row() < grid.FixedRows() || !core::Marca_Celda_Actual(grid, 0, false)) return;
   bPintando = false;
   bandera = true;
 }

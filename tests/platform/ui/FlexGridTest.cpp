@@ -205,6 +205,14 @@ TEST_F(FlexGridTest, PintarUnaCeldaNoMueveLaActualNiLevantaSusEventos) {
   EXPECT_EQ(grid->CellForeColor(), kRojo);
   grid->Pinta_Celda(3, 3, kRojo, 0);
   EXPECT_EQ(grid->CellForeColor(), 0);
+  // A picture too.
+  QPixmap marca(8, 8);
+  marca.fill(Qt::blue);
+  eventos.clear();
+  grid->Pon_Imagen_Celda(5, 0, marca, FlexGrid::flexAlignCenterCenter);
+  EXPECT_EQ(Pixel(Imagen(), Centro(5, 0)), QColor(Qt::blue));
+  EXPECT_TRUE(eventos.isEmpty()) << eventos.join(' ').toStdString();
+  EXPECT_EQ(std::pair(grid->Row(), grid->Col()), std::pair(3, 3));
 
   // Made current first, the cell asked for is the one painted even when a rule moves the user on.
   eventos.clear();
