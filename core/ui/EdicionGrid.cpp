@@ -97,6 +97,18 @@ bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada) {
   return true;
 }
 
+void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo) {
+  if (grid.Col() < grid.Cols() - 1) {
+    grid.SetCol(grid.Col() + 1);
+    return;
+  }
+  if (grid.Row() == grid.Rows() - 1)
+    enElUltimo();
+  else
+    grid.SetRow(grid.Row() + 1);
+  grid.SetCol(1);
+}
+
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {
   Suelta_Ancla(editor);
   Intenta([&] { Pon_Izquierda(editor, grid.Left() + grid.CellLeft()); });

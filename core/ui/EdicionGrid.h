@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -45,6 +46,11 @@ void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna);
 // `primeraFila`, and the pencil (picture 119) in column 0 of its row, centred when `centrada`.
 // The current cell stays and no cell event fires. False when the cell was marked already.
 bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada);
+
+// Enter's move in a grid whose data start in column 1: to the next column; from the last column
+// to column 1 of the next row, or, from the last row, of the row current after `enElUltimo` (which
+// may add a row, or refuse to).
+void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo);
 
 // Lays the editor over the current cell, sized to the column's width and the row's height, shows
 // it and gives it the focus. The current cell is not changed. Never raises.

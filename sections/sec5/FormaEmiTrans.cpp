@@ -554,27 +554,15 @@ void FormaEmiTrans::Texto_Change(ui::TextBox& caja) {
   Dibujo_De_Modificado();
 }
 
-void FormaEmiTrans::Siguiente_Celda_Texto() {
-  FlexGrid& g = *mshGrid;
-  if (g.Col() < g.Cols() - 1) {
-    g.SetCol(g.Col() + 1);
-    return;
-  }
-  if (g.Row() == g.Rows() - 1) {
-    if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
-  } else {
-    g.SetRow(g.Row() + 1);
-  }
-  g.SetCol(1);
-}
-
 void FormaEmiTrans::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
     if (&caja == txtCantidad && !core::Confirma_Numero(caja, Regla_Cantidad(mshGrid->Col()))) return;
     mshGrid->SetText(caja.Text().trimmed());
     Dibujo_De_Modificado();
-    Siguiente_Celda_Texto();
+    core::Avanza_Con_Enter(*mshGrid, [this] {
+      if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
+    });
     caja.SetVisible(false);
     Regresa_A_Grid();
   } else if (KeyAscii == core::kTeclaEscape) {

@@ -178,7 +178,6 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   void cboCATUNID_DropDown();
   void cboCATUNID_LostFocus();
   void Regresa_A_Grid();
-  void Siguiente_Celda_Texto();
 
   std::array<zqv::ui::ComboBox*, 2> sustancias_{};
   bool enCelda_ = false;

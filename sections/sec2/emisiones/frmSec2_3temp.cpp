@@ -565,20 +565,6 @@ void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
   }
 }
 
-void frmSec2_3temp::Avanza_Con_Enter() {
-  FlexGrid& g = *mshGrid;
-  if (g.Col() < g.Cols() - 1) {
-    g.SetCol(g.Col() + 1);
-    return;
-  }
-  if (g.Row() == g.Rows() - 1) {
-    if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
-  } else {
-    g.SetRow(g.Row() + 1);
-  }
-  g.SetCol(1);
-}
-
 void frmSec2_3temp::Editor_KeyPress(ui::TextBox& caja, int& KeyAscii, const QString& admitidas) {
   if (KeyAscii == core::kTeclaEscape) {
     caja.SetVisible(false);
@@ -588,7 +574,9 @@ void frmSec2_3temp::Editor_KeyPress(ui::TextBox& caja, int& KeyAscii, const QStr
       KeyAscii = 0;
       return;
     }
-    Avanza_Con_Enter();
+    core::Avanza_Con_Enter(*mshGrid, [this] {
+      if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
+    });
     caja.SetVisible(false);
     caja.SetText(QString());
     mshGrid->SetFocus();

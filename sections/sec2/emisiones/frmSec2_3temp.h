@@ -80,7 +80,6 @@ class frmSec2_3temp : public ui::Forma, public dialogos::OrigenLista {
   void Dibujo_De_Guardado(int fila);
   void Oculta_Controles_Edicion();
   void Limpia_Controles_Edicion();
-  void Avanza_Con_Enter();
   void Registra_Criterios(const Hallazgos23& h);
 
   void cmdGuardar_Click();
