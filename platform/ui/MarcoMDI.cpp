@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -192,6 +193,19 @@ bool MarcoMDI::eventFilter(QObject* objeto, QEvent* e) {
   if (e->type() == QEvent::FocusIn && objeto->isWidgetType() &&
       Devuelve_Foco(static_cast<QWidget*>(objeto), static_cast<QFocusEvent*>(e)->reason()))
     return true;
+  // A child's title bar takes a press for the part it last saw the pointer over, and while the
+  // pointer is on the child's edge (where a press sizes the child) it stops looking: a pointer that
+  // comes from the edge onto the close box in one step leaves it seeing nothing there, and the
+  // click on the close box neither asks nor closes (the pointer left on the close box after a
+  // question it asked, then moved off over the edge and back, is the usual way). The pointer is
+  // shown to it where the press comes before it takes the press.
+  if (e->type() == QEvent::MouseButtonPress)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(objeto); sub && sub->mdiArea() == area_) {
+      const auto* pulsa = static_cast<QMouseEvent*>(e);
+      QMouseEvent mueve(QEvent::MouseMove, pulsa->position(), pulsa->scenePosition(), pulsa->globalPosition(),
+                        Qt::NoButton, Qt::NoButton, pulsa->modifiers(), pulsa->pointingDevice());
+      QCoreApplication::sendEvent(sub, &mueve);
+    }
   // A click reaches here after the control under it took the focus, if it takes any. On what
   // takes none (a caption, a frame, a background) in a child behind the others, that child comes
   // in front with its keys where they went in it; in a window other than the one holding the

@@ -35,18 +35,6 @@ const QMap<QString, const char*>& Pendientes() {
   return pendientes;
 }
 
-// Faults the walks met and that are not mended yet, each passed over in the one case that meets it
-// until its mend lands.
-const QMap<QString, const char*>& Abridor_No_Se_Cierra_Tras_Cancelar() {
-  // 4.1.1's and 4.1.2's transport pop-ups: their close box asks about the destination pop-up's
-  // edit, but after a Cancelar to that question (the destination pop-up then covering the
-  // transport's own "Cerrar") a click on their close box neither asks nor closes.
-  static const QMap<QString, const char*> ventanas = {
-      {"frmSec4_1BEsta52", "tras Cancelar, el cuadro de cierre de frmSec4_1BEsta5 ya no pregunta ni cierra"},
-      {"frmSec4_1BEsta62", "tras Cancelar, el cuadro de cierre de frmSec4_1BEsta6 ya no pregunta ni cierra"}};
-  return ventanas;
-}
-
 class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
  protected:
   // A user's edit, typed as a user types it: a "7" and Enter on each cell of the first data row
@@ -241,8 +229,6 @@ TEST_P(PreguntaAlCerrar, CerrarSuAbridorPreguntaPorLaEdicionYCancelarLaConserva)
   const Apertura* a = Apertura_De(nombre);
   if (!a) GTEST_SKIP() << "se abre desde el menú";
   if (a->modal) GTEST_SKIP() << "un diálogo modal no deja llegar a su abridor mientras está abierto";
-  if (Abridor_No_Se_Cierra_Tras_Cancelar().contains(nombre))
-    GTEST_SKIP() << Abridor_No_Se_Cierra_Tras_Cancelar().value(nombre);
   const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(nombre);
   if (!forma) GTEST_SKIP() << salta;
   QPointer<ui::Forma> abridor = ui::Forms::Busca(a->abridor);

@@ -294,6 +294,56 @@ TEST_P(PreguntaEnCadaRejilla, SuCerrarYSuCuadroDeCierrePreguntanPorLoTecleado) {
   Cierra_Todo(a);
 }
 
+// Its close box asks every time until the user answers Sí or No. After a Cancelar the pointer rests
+// on the close box; the next click comes with the pointer moved off over the window's top edge and
+// back, as a hand brings it. Sí then stores the typing and closes, No closes without storing it.
+TEST_P(PreguntaEnCadaRejilla, TrasCancelarSuCuadroDeCierreVuelveAPreguntar) {
+  const Emergente& e = *caso;
+  e.guarda(*this);
+  const auto cierra_desde_el_borde = [&](ui::Forma& f) {
+    QMdiSubWindow* sub = f.SubVentana();
+    const QRect cierre = sub ? Cuadro_De_Cierre(*sub) : QRect();
+    if (!cierre.isValid()) return false;
+    real::Mueve(sub, QPoint(cierre.center().x(), 1));
+    real::Clic(sub, cierre.center());
+    return true;
+  };
+
+  Abiertas a = Teclea(Q("42"));
+  ASSERT_TRUE(a.emergente);
+  servicio->OlvidaMensajes();
+  for (int vez = 1; vez <= 2; ++vez) {
+    servicio->Responde(ui::vbCancel);
+    ASSERT_TRUE(cierra_desde_el_borde(*a.emergente)) << e.nombre << " no muestra su cuadro de cierre";
+    EXPECT_EQ(Preguntas(), vez) << "el cuadro de cierre no preguntó la vez " << vez;
+    ASSERT_TRUE(a.emergente && a.emergente->Cargada()) << "Cancelar cerró la ventana";
+  }
+  EXPECT_EQ(Mostrado(*a.emergente), e.muestra(Q("42")));
+  servicio->Responde(ui::vbYes);
+  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
+  EXPECT_EQ(Preguntas(), 3) << "tras Cancelar, el cuadro de cierre no preguntó";
+  EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); })) << "Sí no la cerró";
+  EXPECT_EQ(Cantidad(), Q("42")) << servicio->Mensajes().join(Q(" | ")).toStdString();
+  Cierra_Todo(a);
+
+  a = Teclea(Q("7"));
+  ASSERT_TRUE(a.emergente);
+  servicio->OlvidaMensajes();
+  servicio->Responde(ui::vbCancel);
+  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
+  servicio->Responde(ui::vbNo);
+  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
+  EXPECT_EQ(Preguntas(), 2) << "tras Cancelar, el cuadro de cierre no preguntó";
+  EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); })) << "No no la cerró";
+  EXPECT_EQ(Cantidad(), Q("42")) << "No guardó";
+  Cierra_Todo(a);
+
+  a = Abre_Emergente();
+  ASSERT_TRUE(a.emergente);
+  EXPECT_EQ(Mostrado(*a.emergente), e.muestra(Q("42"))) << "reabierta no muestra lo guardado";
+  Cierra_Todo(a);
+}
+
 // Its opener's close box asks the pop-up first: Cancelar keeps both, the typing in place; then
 // Ctrl+F4 on the opener, Sí: it stores the typing and both go. The program's "Salida" asks it too.
 TEST_P(PreguntaEnCadaRejilla, ElCierreDeSuAbridorYLaSalidaLePreguntanPrimero) {

@@ -412,21 +412,25 @@ bool ProgramaEnVentanas::Pide_Cierre(ui::Forma& forma) {
     real::Cierra_Ventana(&forma);
     return true;
   }
-  if (sub->windowFlags().testFlag(Qt::FramelessWindowHint) || !sub->windowFlags().testFlag(Qt::WindowCloseButtonHint))
-    return false;
-  // Where the sub-window draws its title bar's close button.
-  QStyleOptionTitleBar barra;
-  barra.initFrom(sub);
-  barra.subControls = QStyle::SC_All;
-  barra.titleBarFlags = sub->windowFlags();
-  barra.titleBarState = sub->windowState();
-  const int borde = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-  const int alto = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, sub);
-  barra.rect = QRect(borde, borde, sub->width() - 2 * borde, alto - borde);
-  const QRect cierre = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, sub);
+  const QRect cierre = Cuadro_De_Cierre(*sub);
   if (!cierre.isValid()) return false;
   real::Clic(sub, cierre.center());
   return true;
+}
+
+QRect ProgramaEnVentanas::Cuadro_De_Cierre(QMdiSubWindow& sub) {
+  if (sub.windowFlags().testFlag(Qt::FramelessWindowHint) || !sub.windowFlags().testFlag(Qt::WindowCloseButtonHint))
+    return {};
+  QStyleOptionTitleBar barra;
+  barra.initFrom(&sub);
+  barra.subControls = QStyle::SC_All;
+  barra.titleBarFlags = sub.windowFlags();
+  barra.titleBarState = sub.windowState();
+  const int borde = sub.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &sub);
+  const int alto = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, &sub);
+  barra.rect = QRect(borde, borde, sub.width() - 2 * borde, alto - borde);
+  const QRect cierre = sub.style()->subControlRect(QStyle::CC_TitleBar, &barra, QStyle::SC_TitleBarCloseButton, &sub);
+  return cierre.isValid() ? cierre : QRect();
 }
 
 QString ProgramaEnVentanas::Valor_De_Celda(const QString& celda) {

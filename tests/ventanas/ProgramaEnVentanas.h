@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -123,6 +124,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // of its sub-window in the frame, or the window system's closing of a window of its own
   // (WM_DELETE_WINDOW). False, and nothing done, when its window shows no close box.
   bool Pide_Cierre(ui::Forma& forma);
+  // Where the frame's sub-window `sub` draws its title bar's close box, in its own pixels; empty
+  // where it draws none.
+  static QRect Cuadro_De_Cierre(QMdiSubWindow& sub);
   // The user's closing of `forma`: its own command to close (a "Cerrar" button or picture) when it
   // shows one, else its close box. False, and nothing done, when it shows neither.
   bool Cierra_Como_Usuario(ui::Forma& forma);
