@@ -426,6 +426,31 @@ TEST_F(PreguntaEnRejillas, NoEnLaEmergenteYCancelarEnSuAbridorDejanAmbasConSusEd
   Cierra_Todo({nullptr, tabla, transporte});
 }
 
+// The destination of a transport opens by Enter on its "Destino Final" picture as by a double
+// click, in 4.1.1's movement and in 4.1.2's transport, as the openers' trucks open by Enter.
+TEST_F(PreguntaEnRejillas, EnterSobreElDestinoFinalAbreElDestino) {
+  struct Caso {
+    const Emergente* transporte;
+    int columnaDestino;
+    const char* destino;
+  };
+  for (const Caso& c : {Caso{&kTransporte411, sec4::estatal::kTrDestino, "frmSec4_1BEsta52"},
+                        Caso{&kTransporte412, sec4::manejo::kColumnasTransporte - 1, "frmSec4_1BEsta62"}}) {
+    caso = c.transporte;
+    SCOPED_TRACE(caso->nombre);
+    caso->guarda(*this);
+    const Abiertas a = Abre_Emergente();
+    ASSERT_TRUE(a.emergente);
+    auto* grid = a.emergente->findChild<ui::FlexGrid*>(Q("mshGrid"));
+    real::Clic_Celda(*grid, caso->fila, c.columnaDestino);
+    real::Tecla(Qt::Key_Return);
+    QPointer<ui::Forma> destino = Abierta(c.destino);
+    EXPECT_TRUE(destino) << "Enter sobre el destino final no abrió " << c.destino;
+    Cierra(destino);
+    Cierra_Todo({a.base, a.abridor, a.emergente});
+  }
+}
+
 
 // ---- The diagram's table 2.1.1 dialog --------------------------------------------------------
 

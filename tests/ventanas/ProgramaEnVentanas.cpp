@@ -709,9 +709,13 @@ QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto
 }
 
 void ProgramaEnVentanas::Cierra_Emergentes_Nuevas(const ui::Forma* excepto, const QList<QWidget*>& abiertas) {
-  for (QWidget* w : Emergentes_Visibles(excepto)) {
-    if (abiertas.contains(w)) continue;
-    auto* otra = qobject_cast<ui::Forma*>(w);
+  // Unloading one may unload others of the list with it (a pop-up's own pop-ups go with it).
+  QList<QPointer<QWidget>> nuevas;
+  for (QWidget* w : Emergentes_Visibles(excepto))
+    if (!abiertas.contains(w)) nuevas << w;
+  for (const QPointer<QWidget>& w : nuevas) {
+    if (!w) continue;
+    auto* otra = qobject_cast<ui::Forma*>(w.data());
     if (otra && otra->SubVentana())
       otra->Unload();
     else if (otra)

@@ -1,7 +1,9 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
@@ -101,6 +103,12 @@ bool frmSec4_1BEsta5::Tecla_Columna(int columna, int KeyAscii) {
       cboTipoDestino->SetText(mshGrid->Text());
       core::Ubica_Control_En_Celda(*mshGrid, *cboTipoDestino, mshGrid->Row(), mshGrid->Col());
       core::Despliega_Combo_Con_Tecla(*cboTipoDestino, KeyAscii);
+      return true;
+    case kTrDestino:
+      // Enter on the truck opens the destination as a double click does, as the opener's truck does;
+      // once the key is handled, so that the grid's own handling of it leaves the destination in front.
+      if (KeyAscii != core::kTeclaEnter) return false;
+      QTimer::singleShot(0, this, [this] { Abre_Destino(); });
       return true;
     default:
       return false;

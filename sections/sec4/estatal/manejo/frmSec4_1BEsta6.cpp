@@ -1,5 +1,8 @@
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
 
+#include <QTimer>
+
+#include "core/FiltrosTeclado.h"
 #include "core/Globales.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
@@ -72,6 +75,11 @@ void frmSec4_1BEsta6::Teclea(int& KeyAscii) {
       break;
     case 7:
       Abre_Editor_General(7, KeyAscii);
+      break;
+    case kColumnasTransporte - 1:
+      // Enter on the destination's picture opens it as a double click does, once the key is handled,
+      // so that the grid's own handling of it leaves the destination in front.
+      if (KeyAscii == core::kTeclaEnter) QTimer::singleShot(0, this, [this] { Abre_Destinos(); });
       break;
     default:
       break;
