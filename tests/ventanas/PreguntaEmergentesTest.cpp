@@ -426,31 +426,52 @@ TEST_F(PreguntaEnRejillas, NoEnLaEmergenteYCancelarEnSuAbridorDejanAmbasConSusEd
   Cierra_Todo({nullptr, tabla, transporte});
 }
 
-// The destination of a transport opens by Enter on its "Destino Final" picture as by a double
-// click, in 4.1.1's movement and in 4.1.2's transport, as the openers' trucks open by Enter.
-TEST_F(PreguntaEnRejillas, EnterSobreElDestinoFinalAbreElDestino) {
+// Enter on a transport's "Destino Final" picture opens its destination as a double click does, in
+// 4.1.1's movement and in 4.1.2's transport: in front and active, with the keyboard in it. In 4.1.1's,
+// a quantity typed there and saved is stored, and shown when Enter opens the destination again.
+TEST_F(PreguntaEnRejillas, EnterSobreElDestinoFinalAbreElDestinoAlFrente) {
   struct Caso {
     const Emergente* transporte;
     int columnaDestino;
     const char* destino;
+    int columnaCantidad;  // -1: the destination keeps no quantity
   };
-  for (const Caso& c : {Caso{&kTransporte411, sec4::estatal::kTrDestino, "frmSec4_1BEsta52"},
-                        Caso{&kTransporte412, sec4::manejo::kColumnasTransporte - 1, "frmSec4_1BEsta62"}}) {
+  for (const Caso& c :
+       {Caso{&kTransporte411, sec4::estatal::kTrDestino, "frmSec4_1BEsta52", sec4::estatal::kDeCantidad},
+        Caso{&kTransporte412, sec4::manejo::kColumnasTransporte - 1, "frmSec4_1BEsta62", -1}}) {
     caso = c.transporte;
     SCOPED_TRACE(caso->nombre);
     caso->guarda(*this);
     const Abiertas a = Abre_Emergente();
     ASSERT_TRUE(a.emergente);
     auto* grid = a.emergente->findChild<ui::FlexGrid*>(Q("mshGrid"));
-    real::Clic_Celda(*grid, caso->fila, c.columnaDestino);
-    real::Tecla(Qt::Key_Return);
-    QPointer<ui::Forma> destino = Abierta(c.destino);
-    EXPECT_TRUE(destino) << "Enter sobre el destino final no abrió " << c.destino;
+    const auto abre_destino = [&] {
+      real::Clic_Celda(*grid, caso->fila, c.columnaDestino);
+      real::Tecla(Qt::Key_Return);
+      return QPointer<ui::Forma>(Abierta(c.destino));
+    };
+    QPointer<ui::Forma> destino = abre_destino();
+    ASSERT_TRUE(destino) << "Enter sobre el destino final no abrió " << c.destino;
+    EXPECT_EQ(Hasta_Que_Pase([&] { return destino ? Revisa_Al_Frente(*destino) : Q("se cerró"); }), QString());
+    EXPECT_TRUE(destino && destino->isAncestorOf(QApplication::focusWidget())) << "el teclado no quedó en el destino";
+    if (c.columnaCantidad >= 0 && destino) {
+      auto* celdas = destino->findChild<ui::FlexGrid*>(Q("mshGrid"));
+      real::Clic_Celda(*celdas, 4, c.columnaCantidad);
+      real::Tecla(Qt::Key_Return);
+      real::Escribe(Q("42"));
+      servicio->Responde(ui::vbYes);
+      ASSERT_TRUE(Pide_Cierre(*destino));
+      EXPECT_TRUE(Hasta([&] { return !destino || !destino->Cargada(); })) << "Sí no cerró el destino";
+      EXPECT_EQ(Guardado(Q("SELECT desrs_cant FROM DESTRESOLUR WHERE desrs_clve_sis = ?")), Q("42"));
+      destino = abre_destino();
+      ASSERT_TRUE(destino) << "Enter no volvió a abrir " << c.destino;
+      EXPECT_EQ(destino->findChild<ui::FlexGrid*>(Q("mshGrid"))->TextMatrix(4, c.columnaCantidad).remove(u' '), Q("42"))
+          << "reabierto no muestra lo guardado";
+    }
     Cierra(destino);
     Cierra_Todo({a.base, a.abridor, a.emergente});
   }
 }
-
 
 // ---- The diagram's table 2.1.1 dialog --------------------------------------------------------
 

@@ -484,6 +484,10 @@ QString ProgramaEnVentanas::Revisa_Al_Frente(ui::Forma& forma) const {
     return QStringLiteral("el hijo activo del marco es %1, no %2")
         .arg(otra ? Nombre(otra->widget()) : QStringLiteral("ninguno"), forma.Name());
   }
+  return Revisa_A_La_Vista(forma);
+}
+
+QString ProgramaEnVentanas::Revisa_A_La_Vista(ui::Forma& forma) {
   const QPoint centro = forma.mapToGlobal(forma.rect().center());
   QWidget* alCentro = QApplication::widgetAt(centro);
   if (!alCentro || (alCentro != &forma && !forma.isAncestorOf(alCentro)))
@@ -708,13 +712,15 @@ QList<QWidget*> ProgramaEnVentanas::Emergentes_Visibles(const ui::Forma* excepto
   return r;
 }
 
+QList<QPointer<QWidget>> ProgramaEnVentanas::Vigiladas(const QList<QWidget*>& ventanas) {
+  QList<QPointer<QWidget>> r;
+  for (QWidget* w : ventanas) r << w;
+  return r;
+}
+
 void ProgramaEnVentanas::Cierra_Emergentes_Nuevas(const ui::Forma* excepto, const QList<QWidget*>& abiertas) {
-  // Unloading one may unload others of the list with it (a pop-up's own pop-ups go with it).
-  QList<QPointer<QWidget>> nuevas;
-  for (QWidget* w : Emergentes_Visibles(excepto))
-    if (!abiertas.contains(w)) nuevas << w;
-  for (const QPointer<QWidget>& w : nuevas) {
-    if (!w) continue;
+  for (const QPointer<QWidget>& w : Vigiladas(Emergentes_Visibles(excepto))) {
+    if (!w || abiertas.contains(w.data())) continue;
     auto* otra = qobject_cast<ui::Forma*>(w.data());
     if (otra && otra->SubVentana())
       otra->Unload();

@@ -134,6 +134,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // Empty when `forma` is what the user sees in front: the frame's active child, and the widget
   // at its own centre belongs to it; otherwise what is wrong.
   QString Revisa_Al_Frente(ui::Forma& forma) const;
+  // Empty when `forma` is seen, whichever window is active: the widget at its own centre belongs
+  // to it; otherwise what is seen there.
+  static QString Revisa_A_La_Vista(ui::Forma& forma);
   // Empty when the pop-up is shown whole: visible, not of zero size, inside the main frame (a
   // list inside a form: inside the window that holds it), the entries of its lists not cut.
   QString Revisa_Emergente(QWidget& emergente) const;
@@ -161,6 +164,9 @@ class ProgramaEnVentanas : public ::testing::Test {
   // The pop-ups shown now: visible program windows other than the section forms of the frame,
   // the frame's standing windows, and `excepto`; pop-up editors inside a window count too.
   QList<QWidget*> Emergentes_Visibles(const ui::Forma* excepto = nullptr) const;
+  // The same windows guarded, for a loop that closes them: closing one may take others with it (a
+  // pop-up's own pop-ups go with it, and are deleted once events run), and a window gone reads null.
+  static QList<QPointer<QWidget>> Vigiladas(const QList<QWidget*>& ventanas);
   // `recorre` over the window as it opened, then again after each option of it the user can
   // click and that is not ticked: a window whose grid takes keys only once a kind is chosen (a
   // destination, a type of table).

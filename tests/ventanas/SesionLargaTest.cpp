@@ -55,9 +55,9 @@ class SesionLarga : public ProgramaEnVentanas {
         Tecla(Qt::Key_Return);
         Tecla(Qt::Key_Escape);
         if (!forma) return;
-        for (QWidget* w : Emergentes_Visibles(forma)) {
-          auto* otra = qobject_cast<ui::Forma*>(w);
-          if (antes.contains(w) || !otra || otra == forma) continue;
+        for (const QPointer<QWidget>& w : Vigiladas(Emergentes_Visibles(forma))) {
+          auto* otra = qobject_cast<ui::Forma*>(w.data());
+          if (!w || antes.contains(w.data()) || !otra || otra == forma) continue;
           QPointer<ui::Forma> viva(otra);
           // A pop-up editor laid inside the frame's window has no close box of its own.
           if (!(otra->SubVentana() || otra->isWindow()) || !Pide_Cierre(*otra)) otra->Unload();

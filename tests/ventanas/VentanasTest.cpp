@@ -113,9 +113,17 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
       for (QComboBox* combo : Combos_Visibles(*forma))
         if (!combosAntes.contains(combo)) Elige_Con_Raton(*combo, donde);
 
+      // A window the cell opened (a table of its own) comes in front, active, as a double click
+      // opens it.
+      for (QWidget* w : nuevas)
+        if (auto* otra = qobject_cast<ui::Forma*>(w); otra && otra->SubVentana())
+          EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*otra); }), QString())
+              << donde << " (ventana abierta por la celda, al abrirse)";
+      // How the walk left what the cell opened: 2 is a click on the form itself.
+      int salida = -1;
       if (!nuevas.isEmpty()) {
         Escribe(QStringLiteral("a"));
-        switch (cierre++ % 3) {
+        switch (salida = cierre++ % 3) {
           case 0:
             Tecla(Qt::Key_Escape);
             break;
@@ -132,13 +140,22 @@ class FormaRegistrada : public ProgramaEnVentanas, public ::testing::WithParamIn
         Tecla(Qt::Key_Escape);
       }
       if (!forma || !forma->Cargada()) return conLista;
-      // A window the cell opened (a table of its own) must be in front; it is then closed.
-      for (QWidget* w : Emergentes_Visibles(forma)) {
-        if (antes.contains(w)) continue;
-        auto* otra = qobject_cast<ui::Forma*>(w);
+      // A window the cell opened stays in front while the user works in it; a click on the form
+      // under it brings the form in front, as the user asked, and leaves the window in sight over
+      // it. It is then closed.
+      for (const QPointer<QWidget>& w : Vigiladas(Emergentes_Visibles(forma))) {
+        if (!w || antes.contains(w.data())) continue;
+        auto* otra = qobject_cast<ui::Forma*>(w.data());
         if (!otra || !otra->SubVentana()) continue;
-        EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*otra); }), QString())
-            << donde << " (ventana abierta por la celda)";
+        if (salida == 2) {
+          EXPECT_TRUE(Hasta([&] { return !forma || Marco()->ActiveForm() == forma; }))
+              << donde << ": el clic en la ventana no la trajo al frente";
+          EXPECT_EQ(Hasta_Que_Pase([&] { return otra ? Revisa_A_La_Vista(*otra) : QString(); }), QString())
+              << donde << " (ventana abierta por la celda, tras un clic en la de abajo)";
+        } else {
+          EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_Al_Frente(*otra); }), QString())
+              << donde << " (ventana abierta por la celda)";
+        }
         otra->Unload();
         Sincroniza();
       }
