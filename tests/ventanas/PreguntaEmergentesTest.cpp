@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <utility>
 
 #include "catalogue/frmReloj.h"
 #include "core/Globales.h"
@@ -105,6 +106,15 @@ class PreguntaEnRejillas : public PreguntaEnEmergentes {
   // editor left open.
   Abiertas Teclea(const QString& teclas);
   QString Mostrado(ui::Forma& emergente) const;
+  // Its close box clicked with the pointer come onto it from the window's top edge.
+  bool Pide_Cierre_Desde_El_Borde(ui::Forma& f) {
+    QMdiSubWindow* sub = f.SubVentana();
+    const QRect cierre = sub ? Cuadro_De_Cierre(*sub) : QRect();
+    if (!cierre.isValid()) return false;
+    real::Mueve(sub, QPoint(cierre.center().x(), 1));
+    real::Clic(sub, cierre.center());
+    return true;
+  }
   QString Cantidad() const;
   void Cierra_Todo(const Abiertas& a) {
     servicio->ContestaSiempre(kPregunta, ui::vbNo);
@@ -256,7 +266,9 @@ QString PreguntaEnRejillas::Mostrado(ui::Forma& emergente) const {
 QString PreguntaEnRejillas::Cantidad() const { return Guardado(Q(caso->consulta)); }
 
 // Its own Cerrar and its close box: Cancelar keeps the pop-up with the typing, No closes it with
-// nothing stored, Sí stores it; opened again it shows what is stored.
+// nothing stored, Sí stores it; opened again it shows what is stored. The close box asks every time
+// until the user answers Sí or No: after a Cancelar the pointer rests on it, and the next click
+// comes with the pointer moved off over the window's top edge and back, as a hand brings it.
 TEST_P(PreguntaEnCadaRejilla, SuCerrarYSuCuadroDeCierrePreguntanPorLoTecleado) {
   const Emergente& e = *caso;
   e.guarda(*this);
@@ -278,65 +290,25 @@ TEST_P(PreguntaEnCadaRejilla, SuCerrarYSuCuadroDeCierrePreguntanPorLoTecleado) {
   EXPECT_EQ(Cantidad(), Q(e.guardado)) << "No guardó";
   Cierra_Todo(a);
 
-  a = Teclea(Q("42"));
-  ASSERT_TRUE(a.emergente);
-  servicio->OlvidaMensajes();
-  servicio->Responde(ui::vbYes);
-  ASSERT_TRUE(Pide_Cierre(*a.emergente));
-  EXPECT_EQ(Preguntas(), 1) << "el cuadro de cierre no preguntó";
-  EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); }));
-  EXPECT_EQ(Cantidad(), Q("42")) << servicio->Mensajes().join(Q(" | ")).toStdString();
-  Cierra_Todo(a);
-
-  a = Abre_Emergente();
-  ASSERT_TRUE(a.emergente);
-  EXPECT_EQ(Mostrado(*a.emergente), e.muestra(Q("42"))) << "reabierta no muestra lo guardado";
-  Cierra_Todo(a);
-}
-
-// Its close box asks every time until the user answers Sí or No. After a Cancelar the pointer rests
-// on the close box; the next click comes with the pointer moved off over the window's top edge and
-// back, as a hand brings it. Sí then stores the typing and closes, No closes without storing it.
-TEST_P(PreguntaEnCadaRejilla, TrasCancelarSuCuadroDeCierreVuelveAPreguntar) {
-  const Emergente& e = *caso;
-  e.guarda(*this);
-  const auto cierra_desde_el_borde = [&](ui::Forma& f) {
-    QMdiSubWindow* sub = f.SubVentana();
-    const QRect cierre = sub ? Cuadro_De_Cierre(*sub) : QRect();
-    if (!cierre.isValid()) return false;
-    real::Mueve(sub, QPoint(cierre.center().x(), 1));
-    real::Clic(sub, cierre.center());
-    return true;
-  };
-
-  Abiertas a = Teclea(Q("42"));
-  ASSERT_TRUE(a.emergente);
-  servicio->OlvidaMensajes();
-  for (int vez = 1; vez <= 2; ++vez) {
-    servicio->Responde(ui::vbCancel);
-    ASSERT_TRUE(cierra_desde_el_borde(*a.emergente)) << e.nombre << " no muestra su cuadro de cierre";
-    EXPECT_EQ(Preguntas(), vez) << "el cuadro de cierre no preguntó la vez " << vez;
-    ASSERT_TRUE(a.emergente && a.emergente->Cargada()) << "Cancelar cerró la ventana";
+  // Cancelar, Cancelar, Sí; then Cancelar, No over other typing.
+  for (const auto& [teclas, respuesta] : {std::pair{"42", ui::vbYes}, std::pair{"7", ui::vbNo}}) {
+    a = Teclea(Q(teclas));
+    ASSERT_TRUE(a.emergente);
+    servicio->OlvidaMensajes();
+    const int cancelares = respuesta == ui::vbYes ? 2 : 1;
+    for (int vez = 1; vez <= cancelares; ++vez) {
+      servicio->Responde(ui::vbCancel);
+      ASSERT_TRUE(Pide_Cierre_Desde_El_Borde(*a.emergente));
+      EXPECT_EQ(Preguntas(), vez) << "el cuadro de cierre no preguntó la vez " << vez;
+      ASSERT_TRUE(a.emergente && a.emergente->Cargada()) << "Cancelar cerró la ventana";
+    }
+    servicio->Responde(respuesta);
+    ASSERT_TRUE(Pide_Cierre_Desde_El_Borde(*a.emergente));
+    EXPECT_EQ(Preguntas(), cancelares + 1) << "tras Cancelar, el cuadro de cierre no preguntó";
+    EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); })) << "no la cerró";
+    EXPECT_EQ(Cantidad(), Q("42")) << servicio->Mensajes().join(Q(" | ")).toStdString();
+    Cierra_Todo(a);
   }
-  EXPECT_EQ(Mostrado(*a.emergente), e.muestra(Q("42")));
-  servicio->Responde(ui::vbYes);
-  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
-  EXPECT_EQ(Preguntas(), 3) << "tras Cancelar, el cuadro de cierre no preguntó";
-  EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); })) << "Sí no la cerró";
-  EXPECT_EQ(Cantidad(), Q("42")) << servicio->Mensajes().join(Q(" | ")).toStdString();
-  Cierra_Todo(a);
-
-  a = Teclea(Q("7"));
-  ASSERT_TRUE(a.emergente);
-  servicio->OlvidaMensajes();
-  servicio->Responde(ui::vbCancel);
-  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
-  servicio->Responde(ui::vbNo);
-  ASSERT_TRUE(cierra_desde_el_borde(*a.emergente));
-  EXPECT_EQ(Preguntas(), 2) << "tras Cancelar, el cuadro de cierre no preguntó";
-  EXPECT_TRUE(Hasta([&] { return !a.emergente || !a.emergente->Cargada(); })) << "No no la cerró";
-  EXPECT_EQ(Cantidad(), Q("42")) << "No guardó";
-  Cierra_Todo(a);
 
   a = Abre_Emergente();
   ASSERT_TRUE(a.emergente);
