@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "report/ApoyoTablas.h"
 #include "report/Catalogos.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 
 namespace zqv::report {
 
@@ -138,13 +139,16 @@ void Escribe_Tabla4_1_1(ContextoReporte& ctx) {
   QHash<QString, std::vector<QStringList>> destinos;
   {
     auto rs = ctx.base.OpenRecordset(
-        QStringLiteral("SELECT * FROM DESTRESOLUR WHERE desrs_clve_sis = ? ORDER BY desrs_clve_gmrs, "
-                       "desrs_clve_trars, rowid"),
+        QStringLiteral("SELECT *, ") + sec4::estatal::kSqlDestinoCapturado +
+            QStringLiteral(" AS zqv_capturado FROM DESTRESOLUR WHERE desrs_clve_sis = ? ORDER BY desrs_clve_gmrs, "
+                           "desrs_clve_trars, rowid"),
         {ctx.clave}, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       qint64 residuo = 0, mov = 0;
       if (!Lee_Entero(rs["desrs_clve_gmrs"], &residuo) || !Lee_Entero(rs["desrs_clve_trars"], &mov)) continue;
-      movimientos = std::max(movimientos, mov);
+      // A movement of which only the type is chosen has nothing to show of its own: its type goes
+      // beside a transport when there is one, and gives the movement no table without it.
+      if (rs["zqv_capturado"].toBool()) movimientos = std::max(movimientos, mov);
       const QString cant = Texto_Valor(rs["desrs_cant"]);
       destinos[claveMov(residuo, mov)].push_back(
           {Celda_Texto(Html(rs["desrs_tipoDestino"])),

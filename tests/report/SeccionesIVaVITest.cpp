@@ -292,6 +292,25 @@ TEST_F(SeccionesIVaVI, LaCantidadDeUnDestinoSeImprimeComoSeGuardo) {
   }
 }
 
+// A movement of which only the destination type is chosen yet (table 4.1.1 stores it before the
+// pop-ups capture its destination): beside a stored transport its type shows in the destination's
+// first cell, and a movement with no transport gets no table of its own.
+TEST_F(SeccionesIVaVI, UnTipoDeDestinoSinDestinoCapturadoSeImprimeJuntoASuTransporte) {
+  Encabezado();
+  Llena_Estatales(B(), Clave());
+  core::G().gsJurisdiccion = "E";
+  core::G().gbEdicionEstatal = true;
+  for (int movimiento : {2, 3})
+    B().Execute(QStringLiteral("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, "
+                               "desrs_tipoDestino) VALUES (?, 2, ?, ?)"),
+                {Clave(), movimiento, movimiento == 2 ? "RC" : "MR"}, db::dbFailOnError);
+  const QString html = Genera();
+  EXPECT_TRUE(Tramo(html, "Destino 2 de los residuos", "<td rowspan='1'><p>Segundo </p></td>", "</tr>")
+                  .contains(QStringLiteral("<td><p>RC </p></td>")))
+      << Tramo(html, "Destino 2 de los residuos", "<td rowspan='1'><p>Segundo </p></td>", "</tr>").toStdString();
+  EXPECT_FALSE(html.contains("Transporte 3</p></td>"));
+}
+
 TEST_F(SeccionesIVaVI, TablasEstatalesListanMovimientosTransportesYDestinos) {
   Encabezado();
   Llena_Estatales(B(), Clave());

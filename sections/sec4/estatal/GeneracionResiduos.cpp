@@ -12,6 +12,7 @@
 #include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
+#include "sections/sec4/estatal/MovimientosResiduo.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 
 namespace zqv::sec4::estatal {
@@ -128,10 +129,10 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
                        "gmrs_clve_sis, gmrs_clve) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         valores, db::dbFailOnError);
 
-  // Movements 1 and 2: a type chosen anew rewrites the stored destination's; an emptied type
-  // removes its movement and every later one. Movement 3 can only be 'MR'. A type lives in the
-  // movement's destination, so a movement with a transport and no destination yet loads with
-  // an empty type: only a type the grid showed, and the user took away, removes anything.
+  // A type chosen is stored with its movement, in the movement's destination row, captured or
+  // not yet; an emptied type removes its movement and every later one. A movement with a
+  // transport and no type stored loads with an empty type: only a type the grid showed, and the
+  // user took away, removes anything.
   for (int n = 1; n <= 3; ++n) {
     const QString descripcion = Celda(celdas, Columna_Tipo_Movimiento(n)).trimmed();
     tmp = descripcion;
@@ -141,17 +142,12 @@ void Guarda_Renglon_Generacion(db::Database& base, const QString& reporte, const
         Elimina_Movimientos_Desde(base, reporte, clave, n);
       break;
     }
-    if (n == 3) continue;
     const QString codigo = core::Busca_Valor(
         base, QStringLiteral("SELECT cve_tipoDestino, descripcion FROM CATDESTRP WHERE descripcion = ?"),
         QStringLiteral("descripcion"), descripcion, QStringLiteral("cve_tipoDestino"), {descripcion});
     tmp = codigo;
     if (codigo.isEmpty()) continue;
-    base.Execute(
-        QStringLiteral("UPDATE DESTRESOLUR SET desrs_tipoDestino = ? WHERE desrs_clve_sis = ? AND "
-                       "desrs_clve_gmrs = ? AND desrs_clve_trars = ? AND desrs_tipoDestino IS NOT NULL "
-                       "AND desrs_tipoDestino <> ?"),
-        {codigo, reporte, clave, n, codigo}, db::dbFailOnError);
+    Guarda_Tipo_Movimiento(base, {reporte, clave, n}, codigo);
   }
   transaccion.Commit();
 }
@@ -202,7 +198,7 @@ bool Destino_Permite_Siguiente(db::Database& base, const QString& reporte, long 
   db::Recordset rs = base.OpenRecordset(
       QStringLiteral(
           "SELECT COUNT(*) AS existe FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? "
-          "AND desrs_clve_trars = ? AND desrs_tipoDestino <> 'MR'"),
+          "AND desrs_clve_trars = ? AND desrs_tipoDestino <> 'MR' AND ") + kSqlDestinoCapturado,
       {reporte, clave, movimiento}, db::dbOpenSnapshot);
   return !rs.Eof() && rs.Fields(0).Value().toLongLong() != 0;
 }

@@ -31,7 +31,7 @@ using TiposMovimiento = QHash<QPair<long long, int>, QString>;
 TiposMovimiento Lee_Tipos_Movimiento(db::Database& base, const QString& reporte);
 
 // Writes one complete grid row (texts by column): updates the waste or adds it under its
-// number, keeps the stored destination types of movements 1 and 2 in line with the grid, and
+// number, stores the destination type of each movement the grid shows one for, and
 // removes the transports and destinations of every movement whose stored type was emptied,
 // together with the later ones (an empty type with no stored type to show removes nothing).
 // All of it or nothing: a failure rolls the waste back and raises. `tmp` and `aux` hold the
@@ -54,8 +54,8 @@ void Elimina_Residuo(db::Database& base, const QString& reporte, long long clave
 
 // Whether the waste is stored.
 bool Existe_Residuo(db::Database& base, const QString& reporte, long long clave);
-// Whether movement n of the waste has a stored destination whose type lets a further movement
-// follow (any type but 'MR').
+// Whether movement n of the waste has a captured destination (more than its type) whose type
+// lets a further movement follow (any type but 'MR').
 bool Destino_Permite_Siguiente(db::Database& base, const QString& reporte, long long clave, int movimiento);
 
 // The waste number a grid cell holds (0 when it holds none). A number outside the 32-bit keys

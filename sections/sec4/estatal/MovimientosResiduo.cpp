@@ -18,6 +18,14 @@ using core::Campo;
 using core::Celda;
 using core::Recortado_O_Nulo;
 
+// What the destination pop-up stores of a destination, the type aside.
+const QStringList kColumnasDestinoCapturado = {
+    "desrs_momadf", "desrs_otr_momadf", "desrs_nom", "desrs_naut", "desrs_calle", "desrs_numext", "desrs_numint",
+    "desrs_col",    "desrs_pais",       "desrs_enfe", "desrs_dlmn", "desrs_cant",  "desrs_unid"};
+
+const QString kSqlClaveDestino =
+    QStringLiteral("desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND desrs_clve_trars = ?");
+
 QStringList Vacias(int n) {
   QStringList l;
   for (int i = 0; i < n; ++i) l << QString();
@@ -69,6 +77,21 @@ void Agrega_Direccion(db::Database& base, const QString& p, const QString& celda
 }
 
 }  // namespace
+
+const QString kSqlDestinoCapturado =
+    QStringLiteral("COALESCE(") + kColumnasDestinoCapturado.join(QStringLiteral(", ")) + QStringLiteral(") IS NOT NULL");
+
+void Guarda_Tipo_Movimiento(db::Database& base, const Movimiento& m, const QString& codigo) {
+  const QVariantList clave = {m.reporte, m.residuo, m.numero};
+  base.Execute(QStringLiteral("UPDATE DESTRESOLUR SET desrs_tipoDestino = ? WHERE ") + kSqlClaveDestino +
+                   QStringLiteral(" AND (desrs_tipoDestino IS NULL OR desrs_tipoDestino <> ?)"),
+               QVariantList{codigo} + clave + QVariantList{codigo}, db::dbFailOnError);
+  base.Execute(QStringLiteral("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, "
+                              "desrs_tipoDestino) SELECT ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM DESTRESOLUR "
+                              "WHERE ") +
+                   kSqlClaveDestino + QStringLiteral(")"),
+               clave + QVariantList{codigo} + clave, db::dbFailOnError);
+}
 
 std::optional<QStringList> Lee_Transporte(db::Database& base, const Movimiento& m) {
   db::Recordset rs = base.OpenRecordset(
@@ -141,8 +164,8 @@ bool Existe_Transporte(db::Database& base, const Movimiento& m) {
 
 std::optional<QStringList> Lee_Destino(db::Database& base, const Movimiento& m) {
   db::Recordset rs = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND "
-                     "desrs_clve_trars = ?"),
+      QStringLiteral("SELECT * FROM DESTRESOLUR WHERE ") + kSqlClaveDestino + QStringLiteral(" AND ") +
+          kSqlDestinoCapturado,
       {m.reporte, m.residuo, m.numero}, db::dbOpenSnapshot);
   if (rs.Eof()) return std::nullopt;
   QStringList f = Vacias(kColumnasDestino);
@@ -181,9 +204,16 @@ void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& desc
 }
 
 void Elimina_Destino(db::Database& base, const Movimiento& m) {
-  base.Execute(QStringLiteral("DELETE FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = ? AND "
-                              "desrs_clve_trars = ?"),
-               {m.reporte, m.residuo, m.numero}, db::dbFailOnError);
+  // The type was chosen in the table, which still shows it: deleting the destination (or its
+  // transport) in a pop-up leaves it stored, as a row of the type alone.
+  const QVariantList clave = {m.reporte, m.residuo, m.numero};
+  base.Execute(QStringLiteral("DELETE FROM DESTRESOLUR WHERE ") + kSqlClaveDestino +
+                   QStringLiteral(" AND COALESCE(desrs_tipoDestino, '') = ''"),
+               clave, db::dbFailOnError);
+  base.Execute(QStringLiteral("UPDATE DESTRESOLUR SET ") +
+                   kColumnasDestinoCapturado.join(QStringLiteral(" = NULL, ")) + QStringLiteral(" = NULL WHERE ") +
+                   kSqlClaveDestino + QStringLiteral(" AND ") + kSqlDestinoCapturado,
+               clave, db::dbFailOnError);
 }
 
 std::optional<QString> Texto_Residuo_Movimiento(db::Database& base, const QString& reporte,

@@ -37,12 +37,23 @@ void Guarda_Transporte(db::Database& base, const Movimiento& m, const QStringLis
 void Elimina_Transporte(db::Database& base, const Movimiento& m);
 bool Existe_Transporte(db::Database& base, const Movimiento& m);
 
-// The stored destination as grid texts by column; nullopt when none.
+// A movement's destination row carries its type, which table 4.1.1 chooses and stores by itself
+// in a row of the type alone until the destination pop-up stores what the destination is. The SQL
+// condition over DESTRESOLUR that holds for a captured destination and not for a type alone.
+extern const QString kSqlDestinoCapturado;
+
+// Stores the movement's type (its CATDESTRP code) as table 4.1.1 chose it: its destination row
+// takes it, or a row of the type alone is added for a movement without one. A type already
+// stored writes nothing.
+void Guarda_Tipo_Movimiento(db::Database& base, const Movimiento& m, const QString& codigo);
+
+// The stored destination as grid texts by column; nullopt when none is captured.
 std::optional<QStringList> Lee_Destino(db::Database& base, const Movimiento& m);
 // Updates or adds the movement's destination with the type whose description the table shows
 // (its code, or an empty text when the catalogue lacks it). The quantity must fit (see above).
 void Guarda_Destino(db::Database& base, const Movimiento& m, const QString& descripcionTipo,
                     const QStringList& celdas);
+// Removes what the destination is and keeps the movement's type, which is the table's.
 void Elimina_Destino(db::Database& base, const Movimiento& m);
 
 // "code: description" of the waste's residue for the pop-ups' label; nullopt without a row.

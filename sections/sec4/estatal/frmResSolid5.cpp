@@ -1,6 +1,5 @@
 #include "sections/sec4/estatal/frmResSolid5.h"
 
-#include <QMap>
 #include <QSignalBlocker>
 
 #include "core/FiltrosTeclado.h"
@@ -485,47 +484,19 @@ bool frmResSolid5::Guarda_Generacion_Residuos() {
 }
 
 void frmResSolid5::cmdGuardar_Click() {
-  // A movement's type is stored with its transport and destination, in its pop-up: what the
-  // user chose in the grid is put back after the reload and the user is told how to keep it.
-  QMap<QString, QStringList> elegidos;
   bool confirmado = false, guardado = false;
   // A failure of the file, while checking or writing, ends the whole command: nothing was stored
   // and the grid keeps every edit, still to be saved.
   if (!ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, QStringLiteral("frmResSolid5 cmdGuardar_Click"),
                          [&] {
                            confirmado = Edicion->Confirma_Guardado();
-                           if (!confirmado) return;
-                           for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
-                             QStringList tipos;
-                             for (int n = 1; n <= 3; ++n)
-                               tipos << mshGrid->TextMatrix(fila, Columna_Tipo_Movimiento(n)).trimmed();
-                             elegidos.insert(mshGrid->TextMatrix(fila, kColClave).trimmed(), tipos);
-                           }
-                           guardado = Guarda_Generacion_Residuos();
+                           if (confirmado) guardado = Guarda_Generacion_Residuos();
                          }) ||
       !confirmado)
     return;
   if (guardado) {
     Encabezados_De_Grid();
     Llena_Generacion_Residuos();
-    QStringList pendientes;
-    for (int fila = 2; fila < mshGrid->Rows(); ++fila) {
-      const QString clave = mshGrid->TextMatrix(fila, kColClave).trimmed();
-      if (clave.isEmpty() || !elegidos.contains(clave)) continue;
-      for (int n = 1; n <= 3; ++n) {
-        const QString tipo = elegidos[clave][n - 1];
-        const int c = Columna_Tipo_Movimiento(n);
-        if (tipo.isEmpty() || mshGrid->TextMatrix(fila, c).trimmed() == tipo) continue;
-        mshGrid->SetTextMatrix(fila, c, tipo);
-        pendientes << QStringLiteral("Renglón %1, Destino %2: %3").arg(fila - 1).arg(n).arg(tipo);
-      }
-    }
-    if (!pendientes.isEmpty())
-      ui::MsgBox(QStringLiteral("El tipo de destino elegido se guarda junto con su transporte y su destino. "
-                                "Capture el transporte y el destino (columna \"Transporte /Destino\" de "
-                                "cada destino) para conservarlo:") +
-                     core::kSaltoLinea + pendientes.join(core::kSaltoLinea),
-                 ui::vbOKOnly | ui::vbInformation, QStringLiteral("Tipo de destino sin guardar"));
   } else {
     ui::MsgBox(
         QString::fromUtf8("Se detectaron problemas en las líneas del proceso de guardado, verifique la línea "

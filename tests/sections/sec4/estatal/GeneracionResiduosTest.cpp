@@ -51,8 +51,8 @@ class GeneracionResiduosTest : public pruebas::BaseAbierta {
           "?, 'D')",
           {R(), clave, n});
       Inserta(
-          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
-          "VALUES (?, ?, ?, ?)",
+          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino, "
+          "desrs_momadf) VALUES (?, ?, ?, ?, 'RS')",
           {R(), clave, n, Q(tipo)});
     }
   }
@@ -117,13 +117,13 @@ TEST_F(GeneracionResiduosTest, SoloUnTipoQuitadoBorraSusMovimientos) {
     EXPECT_EQ(Destinos(1), c.transportesQuedan);
   }
 
-  // Recycling chosen, its transport stored, no destination yet; then saved twice from the grid
-  // as it reloads.
+  // A transport stored with no type of its movement (a file where only the transport was kept);
+  // then saved twice from the grid as it reloads.
   Inserta("DELETE FROM TRANRESOLUR", {});
   Inserta("DELETE FROM DESTRESOLUR", {});
   Inserta("DELETE FROM GEMARESOLUR", {});
   QString tmp, aux;
-  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR"), tmp, aux);
   Inserta(
       "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant) "
       "VALUES (?, 2, 1, 'S', 5)",
@@ -169,15 +169,58 @@ TEST_F(GeneracionResiduosTest, TipoNuevoReescribeElDestinoGuardado) {
   Movimientos(1, {{1, "AC"}});
   QString tmp, aux;
   Guarda_Renglon_Generacion(Base(), R(), Renglon(1, "PR", "Reciclaje"), tmp, aux);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC'"), 1);
-  // Without a stored destination nothing is added.
-  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'RC' AND desrs_momadf = 'RS'"), 1);
+  EXPECT_EQ(Destinos(1), 1);
+}
+
+// A type chosen for a movement with nothing else captured yet is the movement's own: the save
+// stores it and the table reloads it, while the movement has no destination to show and the chain
+// still waits for one; deleting a captured destination (or its transport) keeps the type, and only
+// emptying the type in the table removes it. Before, such a type was stored nowhere and the table
+// reopened without it.
+TEST_F(GeneracionResiduosTest, UnTipoSinDestinoSeGuardaConSuMovimiento) {
+  QString tmp, aux;
+  const Movimiento m{R(), 2, 1};
+  const auto tipo = [this] { return Lee_Generacion(Base(), R()).value(0).value(Columna_Tipo_Movimiento(1)); };
+  const auto codigo = [this] {
+    auto rs = Base().OpenRecordset("SELECT desrs_tipoDestino FROM DESTRESOLUR WHERE desrs_clve_gmrs = 2",
+                                   db::dbOpenSnapshot);
+    return rs.Eof() ? QString("<sin renglón>") : rs.Fields(0).Value().toString();
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Reciclaje"), tmp, aux);
+    EXPECT_EQ(tipo(), "Reciclaje");
+    EXPECT_EQ(codigo(), "RC");
+    EXPECT_EQ(Destinos(2), 1);
+  }
+  EXPECT_FALSE(Lee_Destino(Base(), m));
+  EXPECT_FALSE(Destino_Permite_Siguiente(Base(), R(), 2, 1));
+  // A type changed before anything is captured is changed.
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", "Acopio"), tmp, aux);
+  EXPECT_EQ(codigo(), "AC");
+
+  QStringList destino;
+  for (int c = 0; c < kColumnasDestino; ++c) destino << QString();
+  destino[kDeModalidad] = "RS";
+  Guarda_Destino(Base(), m, "Acopio", destino);
+  EXPECT_EQ(Destinos(2), 1);
+  ASSERT_TRUE(Lee_Destino(Base(), m));
+  EXPECT_TRUE(Destino_Permite_Siguiente(Base(), R(), 2, 1));
+  Elimina_Transporte(Base(), m);
+  EXPECT_FALSE(Lee_Destino(Base(), m));
+  EXPECT_FALSE(Destino_Permite_Siguiente(Base(), R(), 2, 1));
+  EXPECT_EQ(codigo(), "AC");
+  EXPECT_EQ(tipo(), "Acopio");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_momadf IS NOT NULL OR desrs_cant IS NOT NULL"), 0);
+
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(2, "PR", ""), tmp, aux);
   EXPECT_EQ(Destinos(2), 0);
+  EXPECT_EQ(tipo(), "");
 }
 
 TEST_F(GeneracionResiduosTest, UnaFallaConservaLoGuardadoYLosDemasSeGuardan) {
   QString tmp, aux;
-  Guarda_Renglon_Generacion(Base(), R(), Renglon(1, "PR", "Acopio"), tmp, aux);
+  Guarda_Renglon_Generacion(Base(), R(), Renglon(1), tmp, aux);
   Movimientos(1, {{1, "AC"}});
   // Row 1 empties its movement type (which deletes its movements) but its area is too long for
   // the column, so the whole waste must stay as it was; row 2 is saved.
@@ -366,7 +409,8 @@ TEST_F(MovimientosTest, EliminarTransporteBorraTambienSuDestino) {
   Movimientos(1, {{1, "AC"}, {2, "RC"}});
   Elimina_Transporte(Base(), M(1));
   EXPECT_EQ(Transportes(1), 1);
-  EXPECT_EQ(Destinos(1), 1);
+  EXPECT_FALSE(Lee_Destino(Base(), M(1)));
+  EXPECT_TRUE(Lee_Destino(Base(), M(2)));
   EXPECT_FALSE(Existe_Transporte(Base(), M(1)));
   EXPECT_TRUE(Existe_Transporte(Base(), M(2)));
 }

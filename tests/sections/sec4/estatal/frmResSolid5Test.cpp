@@ -47,8 +47,8 @@ class frmResSolid5Test : public FormaEstatalAbierta<frmResSolid5> {
         {R(), clave});
     if (tipoDestino1)
       Inserta(
-          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
-          "VALUES (?, ?, 1, ?)",
+          "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino, "
+          "desrs_momadf) VALUES (?, ?, 1, ?, 'RS')",
           {R(), clave, Q(tipoDestino1)});
   }
   void Tecla(int fila, int col, int tecla) {
@@ -285,11 +285,10 @@ TEST_F(frmResSolid5Test, GuardaReleeYElimina) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 0);
 
   grid->SetTextMatrix(3, 5, "RES-21");
-  // The destination type is stored with its transport: the save says so and the grid keeps it.
-  ui_.EsperaMensaje(Q("Renglón 2, Destino 1: Acopio"));
+  // The destination type is stored with its movement, before its transport and destination.
   forma->cmdGuardar_Click();
-  EXPECT_EQ(ui_.Pendientes(), 0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM GEMARESOLUR"), 2);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'AC' AND desrs_clve_trars = 1"), 2);
   ASSERT_EQ(grid->Rows(), 4);
   EXPECT_EQ(grid->TextMatrix(2, 2), "PR:Taller");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
@@ -448,7 +447,9 @@ TEST_F(frmResSolid5Test, EliminarTransporteBorraSuDestino) {
   ui_.EsperaMensaje("Una vez eliminada la transferencia", ui::vbYes);
   transporte->cmdComando_Click(2);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRANRESOLUR"), 0);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  // What the destination was goes; its type is the table's and stays with the movement.
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_momadf IS NOT NULL"), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'AC'"), 1);
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 1), "1");
   EXPECT_EQ(transporte->mshGrid->TextMatrix(4, 2), "");
 }
@@ -602,7 +603,9 @@ TEST_F(PreguntaAlCerrar, BorrarElMovimientoEnSuEmergenteNoPregunta) {
   ASSERT_TRUE(transporte);
   ui_.EsperaMensaje("Una vez eliminada la transferencia", ui::vbYes);
   transporte->cmdComando_Click(2);
-  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR"), 0);
+  // The destination goes with its transport; the type the table shows stays.
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_momadf IS NOT NULL"), 0);
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM DESTRESOLUR WHERE desrs_tipoDestino = 'AC'"), 1);
   EXPECT_FALSE(Cierra_Preguntando());
 }
 
