@@ -2,9 +2,10 @@
 // pop-up cell editors, the pickers and check lists), with the X server's clicks and keys on the
 // shipped database: the key that opens an editor is its first, Enter in a list chooses the entry
 // it shows, Esc closes a pop-up from any of its controls, a click or a double click ticks the row
-// it lands on, the editing shortcuts of a box are no typed characters, and a waste chosen in the
-// catalogue browser is the one stored. Each case checks the value stored after Guardar and shown
-// after the windows are opened again.
+// it lands on, the editing shortcuts of a box are no typed characters, a waste chosen in the
+// catalogue browser is the one stored, and a destination type chosen in table 4.1.1 is stored
+// before its movement's transport. Each case checks the value stored after Guardar and shown after
+// the windows are opened again.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/TextBox.h"
@@ -109,11 +111,28 @@ class EleccionesEnEmergentes : public ProgramaEnVentanas {
       real::Clic(lista.viewport(), punto);
   }
 
-  // An item of a drop-down box picked as a user picks it: the box opened with a click, the item
-  // clicked in its list.
+  // An item of a drop-down box picked as a user picks it: the box opened with a click on its arrow
+  // (a box that fills its list as it drops reads it then), the item clicked in its list.
   static void Elige_En_Combo(QComboBox& combo, int indice) {
-    real::Clic(&combo);
-    Hasta([&] { return combo.view() && combo.view()->isVisible(); });
+    Abre_Combo(combo);
+    Elige_En_Lista(combo, indice);
+  }
+  // The same by the item's text; false, and the list folded, when the box offers none such.
+  static bool Elige_En_Combo(QComboBox& combo, const QString& texto) {
+    if (!Abre_Combo(combo)) return false;
+    const int indice = combo.findText(texto);
+    if (indice < 0) {
+      real::Tecla(Qt::Key_Escape);
+      return false;
+    }
+    Elige_En_Lista(combo, indice);
+    return true;
+  }
+  static bool Abre_Combo(QComboBox& combo) {
+    real::Clic(&combo, QPoint(combo.width() - 6, combo.height() / 2));
+    return Hasta([&] { return combo.view() && combo.view()->isVisible(); });
+  }
+  static void Elige_En_Lista(QComboBox& combo, int indice) {
     QAbstractItemView& vista = *combo.view();
     const QModelIndex i = vista.model()->index(indice, combo.modelColumn());
     vista.scrollTo(i);
@@ -130,6 +149,16 @@ class EleccionesEnEmergentes : public ProgramaEnVentanas {
         Q("INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, gmrp_cagc, "
           "gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', ?, 'X', 1, '2', 'TI')"),
         {Clave(), Primer_Residuo()});
+  }
+  // Table 4.1.1 with one stored waste, without movements, and the table opened from its menu.
+  void Guarda_Residuo_411() {
+    Ejecuta(Q("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+              "gmrs_unid, gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)"),
+            {Clave()});
+  }
+  sec4::estatal::frmResSolid5* Abre_411() {
+    auto* tabla = qobject_cast<sec4::estatal::frmResSolid5*>(Abre(Q("frmResSolid5")));
+    return tabla && tabla->Visible() ? tabla : nullptr;
   }
   sec4::frmSec4_1A* Abre_421() {
     auto* tabla = qobject_cast<sec4::frmSec4_1A*>(Abre(Q("frmSec4_1A")));
@@ -932,6 +961,213 @@ TEST_F(EleccionesEnEmergentes, LaDescripcionDeUnMetodoDejadaPorOtroRenglonNoEscr
   ASSERT_TRUE(Hasta([&] { return tabla->Tipo() == Q("TR"); }));
   EXPECT_EQ(tabla->mshGrid->TextMatrix(kFila, sec5::kCol542Metodo), esperado);
   Cierra(forma);
+}
+
+// A stored waste without movements: "Reciclaje" chosen in "Tipo de destino 1" and saved is in the
+// table when it is opened again, stored as its movement's type, and opens the movement's transport
+// with it; nothing else of the movement is captured, so the second movement still waits for the
+// first destination. Deleting the transport in its pop-up keeps the type the table shows. Before,
+// the type was written only into a destination row the pop-ups had stored: the save put it back on
+// screen for the moment, and the table opened again without it.
+TEST_F(EleccionesEnEmergentes, ElTipoDeDestinoElegidoSinDestinoSeGuardaYSeVeAlReabrir) {
+  using namespace sec4::estatal;
+  Guarda_Residuo_411();
+  frmResSolid5* tabla = Abre_411();
+  ASSERT_TRUE(tabla);
+  const int columnaTipo = Columna_Tipo_Movimiento(1);
+  real::Clic_Celda(*tabla->mshGrid, 2, columnaTipo);
+  real::Tecla(Qt::Key_Return);
+  ASSERT_TRUE(Hasta([&] { return real::A_La_Vista(tabla->cboTipoDestino); }));
+  ASSERT_TRUE(Elige_En_Combo(*tabla->cboTipoDestino, Q("Reciclaje")));
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, columnaTipo), Q("Reciclaje"));
+  Foto(Q("tipo_destino_elegido"));
+  // The table's Guardar is its first command picture.
+  real::Clic(tabla->Herramientas->imgComando[0]);
+  EXPECT_TRUE(Hasta([] {
+    return Valor(Q("SELECT desrs_tipoDestino FROM DESTRESOLUR WHERE desrs_clve_sis = ? AND desrs_clve_gmrs = 1 "
+                   "AND desrs_clve_trars = 1")) == Q("RC");
+  })) << servicio->Mensajes().join(u'|').toStdString();
+  servicio->OlvidaMensajes();
+  ASSERT_TRUE(Cierra_Como_Usuario(*tabla));
+  EXPECT_TRUE(Hasta([] { return ui::Forms::Busca(Q("frmResSolid5")) == nullptr; }))
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(ui::Forms::Busca(Q("frmResSolid5")));
+
+  tabla = Abre_411();
+  ASSERT_TRUE(tabla);
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, columnaTipo), Q("Reciclaje"));
+  // The second movement opens once the first has a captured destination, not on its type alone.
+  servicio->OlvidaMensajes();
+  real::Clic_Celda(*tabla->mshGrid, 2, Columna_Tipo_Movimiento(2));
+  real::Tecla(Qt::Key_Return);
+  EXPECT_TRUE(Hasta([&] {
+    return !servicio->Mensajes().filter(Q("Es necesario capturar DESTINO 1 para habilitar DESTINO 2")).isEmpty();
+  })) << servicio->Mensajes().join(u'|').toStdString();
+  EXPECT_FALSE(real::A_La_Vista(tabla->cboTipoDestino));
+  // The transport opens with the type stored, and deleting it there keeps the type.
+  Ejecuta(Q("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec) VALUES (?, 1, 1, 'D')"),
+          {Clave()});
+  real::Clic_Celda(*tabla->mshGrid, 2, Columna_Transporte(1));
+  real::Tecla(Qt::Key_Return);
+  ASSERT_TRUE(Hasta([] { return Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5") != nullptr; }));
+  QPointer<frmSec4_1BEsta5> transporte = Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5");
+  EXPECT_TRUE(transporte->lblAviso->Caption().endsWith(Q("Reciclaje"))) << transporte->lblAviso->Caption().toStdString();
+  servicio->Responde(ui::vbYes);
+  real::Clic(transporte->Herramientas->imgComando[2]);
+  EXPECT_TRUE(Hasta([] { return Valor(Q("SELECT COUNT(*) FROM TRANRESOLUR WHERE trars_clve_sis = ?")).toInt() == 0; }));
+  EXPECT_EQ(Valor(Q("SELECT desrs_tipoDestino FROM DESTRESOLUR WHERE desrs_clve_sis = ?")), Q("RC"));
+  Cierra(tabla);
+  tabla = Abre_411();
+  ASSERT_TRUE(tabla);
+  EXPECT_EQ(tabla->mshGrid->TextMatrix(2, columnaTipo), Q("Reciclaje"));
+  Cierra(tabla);
+}
+
+// The transport pop-up's type box, opened on its cell by a typed key, goes once the user clicks
+// another cell, and no type lands in that cell: the quantity clicked keeps the number stored, on
+// screen, after Guardar and when the pop-up is opened again.
+TEST_F(EleccionesEnEmergentes, ElTipoDelTransporteSeVaAlEntrarEnOtraCelda) {
+  using namespace sec4::estatal;
+  Guarda_Residuo_411();
+  Ejecuta(Q("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
+            "VALUES (?, 1, 1, 'AC')"),
+          {Clave()});
+  Ejecuta(Q("INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant, "
+            "trars_unid) VALUES (?, 1, 1, 'D', 7, '3')"),
+          {Clave()});
+  const auto abre_transporte = [this] {
+    frmResSolid5* tabla = Abre_411();
+    if (!tabla) return QPointer<frmSec4_1BEsta5>();
+    real::Clic_Celda(*tabla->mshGrid, 2, Columna_Transporte(1));
+    real::Tecla(Qt::Key_Return);
+    Hasta([] { return Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5") != nullptr; });
+    return QPointer<frmSec4_1BEsta5>(Busca<frmSec4_1BEsta5>("frmSec4_1BEsta5"));
+  };
+  QPointer<frmSec4_1BEsta5> transporte = abre_transporte();
+  ASSERT_TRUE(transporte);
+  ui::FlexGrid& g = *transporte->mshGrid;
+  ASSERT_EQ(g.TextMatrix(4, kTrCantidad), Q("7"));
+  // The type's cell lies past the address, in a column the grid shows no room for: neither a click
+  // nor an arrow key reaches it, but Enter on the address's last box (its municipality) closes the
+  // address and moves the grid on to it, where a typed key opens its box.
+  const QList<QWidget*> abiertas = Emergentes_Visibles();
+  real::Clic_Celda(g, 4, kTrDireccion);
+  real::Tecla(Qt::Key_Return);
+  QPointer<emergentes::EditorEmergente> domicilio;
+  ASSERT_TRUE(Hasta([&] {
+    for (QWidget* w : Emergentes_Visibles())
+      if (!abiertas.contains(w)) domicilio = qobject_cast<emergentes::EditorEmergente*>(w);
+    return domicilio != nullptr;
+  })) << "no se abrió la dirección";
+  ui::ComboBox* municipio = nullptr;
+  for (auto* c : domicilio->findChildren<ui::ComboBox*>(Q("cboEmpresa")))
+    if (c->Index() == 1) municipio = c;
+  ASSERT_TRUE(municipio && real::A_La_Vista(municipio));
+  real::Clic(municipio);
+  if (municipio->view() && municipio->view()->isVisible()) {
+    real::Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Hasta([&] { return !municipio->view()->isVisible(); }));
+  }
+  ASSERT_TRUE(municipio->hasFocus());
+  real::Tecla(Qt::Key_Return);
+  ASSERT_TRUE(Hasta([&] { return (!domicilio || !domicilio->isVisible()) && g.Col() == kTrTipoDestino; }))
+      << g.Col();
+  real::Tecla(Qt::Key_M);
+  ASSERT_TRUE(Hasta([&] { return transporte->cboTipoDestino->isVisible(); }));
+  // The key dropped its list at the type it begins; the user folds the list and moves on.
+  QComboBox& tipo = *transporte->cboTipoDestino;
+  if (tipo.view() && tipo.view()->isVisible()) {
+    real::Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Hasta([&] { return !tipo.view()->isVisible(); }));
+  }
+  ASSERT_TRUE(tipo.isVisible());
+  real::Clic_Celda(g, 4, kTrCantidad);
+  EXPECT_TRUE(Hasta([&] { return !transporte->cboTipoDestino->isVisible(); }))
+      << "el tipo quedó sobre su celda " << g.Row() << "," << g.Col() << " foco "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("-"))
+      << " caja " << tipo.geometry().x() << "," << tipo.geometry().y() << " " << tipo.width() << "x" << tipo.height();
+  Foto(Q("tipo_transporte_tras_clic"));
+  // Still there, a choice in it would land in the cell the user is on.
+  if (transporte->cboTipoDestino->isVisible()) Elige_En_Combo(*transporte->cboTipoDestino, Q("Centro de Acopio"));
+  EXPECT_EQ(g.TextMatrix(4, kTrCantidad), Q("7"));
+  real::Clic(transporte->Herramientas->imgComando[0]);
+  Sincroniza();
+  EXPECT_EQ(Valor(Q("SELECT trars_cant FROM TRANRESOLUR WHERE trars_clve_sis = ?")).toDouble(), 7.0)
+      << servicio->Mensajes().join(u'|').toStdString();
+  Cierra(ui::Forms::Busca(Q("frmResSolid5")));
+  transporte = abre_transporte();
+  ASSERT_TRUE(transporte);
+  EXPECT_EQ(transporte->mshGrid->TextMatrix(4, kTrCantidad), Q("7"));
+  Cierra(ui::Forms::Busca(Q("frmResSolid5")));
+}
+
+// The unit box of a transfer pop-up's quantities grid (the solid-waste records' transports and
+// origins, 4.1.2's transports, 4.2.1's transfers window), focused by a click on its list: Esc
+// closes it, the pop-up's grid takes the focus back, and the unit cell and the opener's cell keep
+// what they held.
+TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) {
+  struct Caso {
+    const char* abridor;
+    int columna;  // of the opener's grid, opened with a double click
+    const char* emergente;
+    const char* grid;
+    const char* unidad;
+  };
+  const Caso casos[] = {
+      {"frmSec4_1BEsta", 3, "frmSec4_1EstaPop2", "mshTra", "cboUnid"},
+      {"frmSec4_1BEsta2", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+      {"frmSec4_1BEsta6", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+      {"frmSec4_1B", 3, "frmSec4_1Pop2", "mshTra", "cboUnid"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 columna %2, %3 %4").arg(Q(caso.abridor)).arg(caso.columna).arg(Q(caso.emergente), Q(caso.unidad)).toStdString());
+    QList<QPointer<ui::Forma>> antes_abiertas;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible()) antes_abiertas << f;
+    QPointer<ui::Forma> abridor = Abre_Abridor(Q(caso.abridor));
+    ASSERT_TRUE(abridor);
+    auto* g = abridor->findChild<ui::FlexGrid*>(Q("mshGrid"));
+    ASSERT_TRUE(g);
+    const int fila = Fila_Guardada(*g);
+    const QString antes = g->TextMatrix(fila, caso.columna);
+    const QList<QWidget*> abiertas = Emergentes_Visibles();
+    real::Doble_Clic_Celda(*g, fila, caso.columna);
+    QPointer<emergentes::EditorEmergente> editor;
+    Hasta([&] {
+      for (QWidget* w : Emergentes_Visibles())
+        if (!abiertas.contains(w) && w->objectName().compare(Q(caso.emergente), Qt::CaseInsensitive) == 0)
+          editor = qobject_cast<emergentes::EditorEmergente*>(w);
+      return editor != nullptr;
+    });
+    ASSERT_TRUE(editor) << "no se abrió la emergente";
+    auto* cantidades = editor->findChild<ui::FlexGrid*>(Q(caso.grid));
+    auto* unidad = editor->findChild<ui::ComboBox*>(Q(caso.unidad));
+    ASSERT_TRUE(cantidades && unidad);
+    ASSERT_TRUE(real::A_La_Vista(cantidades));
+    const QString unidadAntes = cantidades->TextMatrix(1, 1);
+    real::Clic_Celda(*cantidades, 1, 1);
+    real::Tecla(Qt::Key_Return);
+    ASSERT_TRUE(Hasta([&] { return real::A_La_Vista(unidad); })) << "no se abrió la unidad";
+    // The user clicks the box, which drops its list, and folds the list with a first Esc.
+    real::Clic(unidad);
+    ASSERT_TRUE(Hasta([&] { return unidad->view() && unidad->view()->isVisible(); }));
+    real::Tecla(Qt::Key_Escape);
+    ASSERT_TRUE(Hasta([&] { return !unidad->view()->isVisible(); }));
+    ASSERT_TRUE(unidad->hasFocus());
+    real::Tecla(Qt::Key_Escape);
+    EXPECT_TRUE(Hasta([&] { return !unidad->isVisible(); })) << "Esc dejó abierta la unidad";
+    EXPECT_TRUE(editor && editor->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), cantidades);
+    EXPECT_EQ(cantidades->TextMatrix(1, 1), unidadAntes);
+    // What the cell shows: the list's texts are written back without the blank a load leaves.
+    EXPECT_EQ(g->TextMatrix(fila, caso.columna).trimmed(), antes.trimmed());
+    Cierra_Emergentes_Nuevas(abridor, abiertas);
+    QList<QPointer<ui::Forma>> nuevas;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible() && f->SubVentana() && !antes_abiertas.contains(f)) nuevas.prepend(f);
+    for (const QPointer<ui::Forma>& f : nuevas)
+      if (f && f->Cargada()) Cierra(f);
+  }
 }
 
 }  // namespace
