@@ -150,6 +150,56 @@ class EleccionesEnEmergentes : public ProgramaEnVentanas {
           "gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', ?, 'X', 1, '2', 'TI')"),
         {Clave(), Primer_Residuo()});
   }
+  // A pop-up opened from the stored row of a window of the registry, as its user opens it: the
+  // window opened through its own opening, then the row's cell in `columna` clicked and Enter
+  // pressed, or double-clicked. Cierra_Caso closes what the case opened.
+  struct CasoEmergente {
+    QList<QPointer<ui::Forma>> antes;  // the windows shown before the case
+    QPointer<ui::Forma> abridor;
+    ui::FlexGrid* grid = nullptr;
+    int fila = 0;
+    QString celda;  // the cell's text before the pop-up opened
+    QList<QWidget*> abiertas;
+    QPointer<emergentes::EditorEmergente> editor;  // null, and a failure, when it did not open
+  };
+  CasoEmergente Abre_Emergente(const char* abridor, int columna, const char* emergente, bool dobleClic) {
+    CasoEmergente c;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible()) c.antes << f;
+    c.abridor = Abre_Abridor(Q(abridor));
+    c.grid = c.abridor ? c.abridor->findChild<ui::FlexGrid*>(Q("mshGrid")) : nullptr;
+    if (!c.grid) {
+      ADD_FAILURE() << abridor << " no se abrió con su grid";
+      return c;
+    }
+    c.fila = Fila_Guardada(*c.grid);
+    c.celda = c.grid->TextMatrix(c.fila, columna);
+    c.abiertas = Emergentes_Visibles();
+    if (dobleClic) {
+      real::Doble_Clic_Celda(*c.grid, c.fila, columna);
+    } else {
+      real::Clic_Celda(*c.grid, c.fila, columna);
+      real::Tecla(Qt::Key_Return);
+    }
+    Hasta([&] {
+      for (QWidget* w : Emergentes_Visibles())
+        if (!c.abiertas.contains(w) && w->objectName().compare(Q(emergente), Qt::CaseInsensitive) == 0)
+          c.editor = qobject_cast<emergentes::EditorEmergente*>(w);
+      return c.editor != nullptr;
+    });
+    if (!c.editor) ADD_FAILURE() << "no se abrió la emergente";
+    return c;
+  }
+  // The pop-ups the case left shown, then its opener and the windows the user went through to it.
+  void Cierra_Caso(const CasoEmergente& c) {
+    if (c.editor && c.editor->isVisible()) Cierra_Emergentes_Nuevas(c.abridor, c.abiertas);
+    QList<QPointer<ui::Forma>> nuevas;
+    for (ui::Forma* f : ui::Forms::Todas())
+      if (f->Cargada() && f->Visible() && f->SubVentana() && !c.antes.contains(f)) nuevas.prepend(f);
+    for (const QPointer<ui::Forma>& f : nuevas)
+      if (f && f->Cargada()) Cierra(f);
+  }
+
   // Table 4.1.1 with one stored waste, without movements, and the table opened from its menu.
   void Guarda_Residuo_411() {
     Ejecuta(Q("INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
@@ -809,26 +859,10 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLasListasDeLasEmergentesDeTransferencias)
                      .arg(Q(caso.emergente), Q(caso.control))
                      .arg(caso.indice)
                      .toStdString());
-    QList<QPointer<ui::Forma>> antes_abiertas;
-    for (ui::Forma* f : ui::Forms::Todas())
-      if (f->Cargada() && f->Visible()) antes_abiertas << f;
-    QPointer<ui::Forma> abridor = Abre_Abridor(Q(caso.abridor));
-    ASSERT_TRUE(abridor);
-    auto* g = abridor->findChild<ui::FlexGrid*>(Q("mshGrid"));
-    ASSERT_TRUE(g);
-    const int fila = Fila_Guardada(*g);
-    const QString antes = g->TextMatrix(fila, caso.columna);
-    const QList<QWidget*> abiertas = Emergentes_Visibles();
-    real::Clic_Celda(*g, fila, caso.columna);
-    real::Tecla(Qt::Key_Return);
-    QPointer<emergentes::EditorEmergente> editor;
-    Hasta([&] {
-      for (QWidget* w : Emergentes_Visibles())
-        if (!abiertas.contains(w) && w->objectName().compare(Q(caso.emergente), Qt::CaseInsensitive) == 0)
-          editor = qobject_cast<emergentes::EditorEmergente*>(w);
-      return editor != nullptr;
-    });
-    ASSERT_TRUE(editor) << "no se abrió la emergente";
+    const CasoEmergente c = Abre_Emergente(caso.abridor, caso.columna, caso.emergente, false);
+    ASSERT_TRUE(c.editor);
+    ui::FlexGrid* g = c.grid;
+    const QPointer<emergentes::EditorEmergente>& editor = c.editor;
     ui::ComboBox* lista = nullptr;
     for (auto* c : editor->findChildren<ui::ComboBox*>(Q(caso.control)))
       if (caso.indice < 0 || c->Index() == caso.indice) lista = c;
@@ -846,14 +880,8 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLasListasDeLasEmergentesDeTransferencias)
     real::Tecla(Qt::Key_Escape);
     EXPECT_TRUE(Hasta([&] { return !editor || !editor->isVisible(); })) << "Esc dejó abierta la emergente";
     EXPECT_EQ(QApplication::focusWidget(), g);
-    EXPECT_EQ(g->TextMatrix(fila, caso.columna), antes);
-    if (editor && editor->isVisible()) Cierra_Emergentes_Nuevas(abridor, abiertas);
-    // The opener and the windows the user went through to it.
-    QList<QPointer<ui::Forma>> nuevas;
-    for (ui::Forma* f : ui::Forms::Todas())
-      if (f->Cargada() && f->Visible() && f->SubVentana() && !antes_abiertas.contains(f)) nuevas.prepend(f);
-    for (const QPointer<ui::Forma>& f : nuevas)
-      if (f && f->Cargada()) Cierra(f);
+    EXPECT_EQ(g->TextMatrix(c.fila, caso.columna), c.celda);
+    Cierra_Caso(c);
   }
 }
 
@@ -1120,26 +1148,14 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) 
       {"frmSec4_1B", 3, "frmSec4_1Pop2", "mshTra", "cboUnid"},
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(QStringLiteral("%1 columna %2, %3 %4").arg(Q(caso.abridor)).arg(caso.columna).arg(Q(caso.emergente), Q(caso.unidad)).toStdString());
-    QList<QPointer<ui::Forma>> antes_abiertas;
-    for (ui::Forma* f : ui::Forms::Todas())
-      if (f->Cargada() && f->Visible()) antes_abiertas << f;
-    QPointer<ui::Forma> abridor = Abre_Abridor(Q(caso.abridor));
-    ASSERT_TRUE(abridor);
-    auto* g = abridor->findChild<ui::FlexGrid*>(Q("mshGrid"));
-    ASSERT_TRUE(g);
-    const int fila = Fila_Guardada(*g);
-    const QString antes = g->TextMatrix(fila, caso.columna);
-    const QList<QWidget*> abiertas = Emergentes_Visibles();
-    real::Doble_Clic_Celda(*g, fila, caso.columna);
-    QPointer<emergentes::EditorEmergente> editor;
-    Hasta([&] {
-      for (QWidget* w : Emergentes_Visibles())
-        if (!abiertas.contains(w) && w->objectName().compare(Q(caso.emergente), Qt::CaseInsensitive) == 0)
-          editor = qobject_cast<emergentes::EditorEmergente*>(w);
-      return editor != nullptr;
-    });
-    ASSERT_TRUE(editor) << "no se abrió la emergente";
+    SCOPED_TRACE(QStringLiteral("%1 columna %2, %3 %4")
+                     .arg(Q(caso.abridor))
+                     .arg(caso.columna)
+                     .arg(Q(caso.emergente), Q(caso.unidad))
+                     .toStdString());
+    const CasoEmergente c = Abre_Emergente(caso.abridor, caso.columna, caso.emergente, true);
+    ASSERT_TRUE(c.editor);
+    const QPointer<emergentes::EditorEmergente>& editor = c.editor;
     auto* cantidades = editor->findChild<ui::FlexGrid*>(Q(caso.grid));
     auto* unidad = editor->findChild<ui::ComboBox*>(Q(caso.unidad));
     ASSERT_TRUE(cantidades && unidad);
@@ -1160,13 +1176,8 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) 
     EXPECT_EQ(QApplication::focusWidget(), cantidades);
     EXPECT_EQ(cantidades->TextMatrix(1, 1), unidadAntes);
     // What the cell shows: the list's texts are written back without the blank a load leaves.
-    EXPECT_EQ(g->TextMatrix(fila, caso.columna).trimmed(), antes.trimmed());
-    Cierra_Emergentes_Nuevas(abridor, abiertas);
-    QList<QPointer<ui::Forma>> nuevas;
-    for (ui::Forma* f : ui::Forms::Todas())
-      if (f->Cargada() && f->Visible() && f->SubVentana() && !antes_abiertas.contains(f)) nuevas.prepend(f);
-    for (const QPointer<ui::Forma>& f : nuevas)
-      if (f && f->Cargada()) Cierra(f);
+    EXPECT_EQ(c.grid->TextMatrix(c.fila, caso.columna).trimmed(), c.celda.trimmed());
+    Cierra_Caso(c);
   }
 }
 
