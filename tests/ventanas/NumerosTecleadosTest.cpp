@@ -957,13 +957,20 @@ class NumeroGuardado : public NumeroTecleado {
   // window's opener, up the chain) pressed. Each is stored and nothing else changes; the window
   // reopened from the same row shows each. `como`: the way the window is opened, the registry's
   // when null. The number of values followed.
-  int Guarda_Por_Abridor(const QString& nombre, const Apertura* como = nullptr) {
-    // The openers' rows saved first as they keep them: what the typed save changes is then its own.
+  // The rows of the nearest opener of `nombre` (opened as `como` says) that shows a Guardar, saved
+  // as it keeps them before anything is typed: what the typed save changes is then its own. The
+  // opener's name; empty when none shows a Guardar.
+  QString Guarda_Abridor(const QString& nombre, const Apertura* como) {
     QString guardador;
     for (const Apertura* a = como ? como : Apertura_De(nombre); a && guardador.isEmpty(); a = Apertura_De(a->abridor))
       Con_Ventana(a->abridor, [&](QPointer<ui::Forma> abridor) {
         if (Guarda_Ventana(*abridor)) guardador = abridor->Name();
       });
+    return guardador;
+  }
+
+  int Guarda_Por_Abridor(const QString& nombre, const Apertura* como = nullptr) {
+    const QString guardador = Guarda_Abridor(nombre, como);
     if (HasFatalFailure()) return 0;
     if (guardador.isEmpty()) {
       ADD_FAILURE() << nombre.toStdString() << " no guarda por sí y ninguna de las ventanas que la abren muestra Guardar";
@@ -1141,6 +1148,89 @@ class GuardadoDirecto : public NumeroGuardado {
   // The window whose Guardar saves the one walked: itself, or the window that opened it.
   QPointer<ui::Forma> guardador;
 
+  // Guardar clicked over a number typed into the window opened as `como` says (the registry's
+  // way when null), its editor open; the window reopened the same way. Why it was not walked,
+  // empty when it was.
+  QString Directo_Por(const QString& nombre, const Apertura* como) {
+    QString por;
+    // A pop-up without a Guardar goes when its opener's Guardar is clicked: the opener's rows are
+    // saved first, before it opens.
+    bool guardadoAntes = false, guardaAntes = false;
+    const auto recorre = [&](QPointer<ui::Forma> forma) {
+      const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
+      if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); })) {
+        por = nombre + QStringLiteral(" no tiene grid");
+        return;
+      }
+      // A window that saves nothing itself is saved by the Guardar of the window that opened it,
+      // clicked while its cell's editor is open.
+      guardador = Guardar_En_Pantalla(*forma) ? forma.data() : Guardador_De(*forma);
+      if (!guardador) {
+        const Apertura* a = como ? como : Apertura_De(nombre);
+        if (a && a->modal)
+          por = nombre + QStringLiteral(" es modal: mientras está abierta no se llega al Guardar de ") + a->abridor;
+        else
+          ADD_FAILURE() << nombre.toStdString() << " no muestra Guardar, ni lo muestra la ventana que la abre";
+        return;
+      }
+      if (guardador != forma && !guardadoAntes) {
+        guardaAntes = true;
+        return;
+      }
+      // The filled rows as the window keeps them, first: what the typed save changes is then its own.
+      if (guardador == forma && !Guarda_Ventana(*guardador)) {
+        real::Clic(Guardar_En_Pantalla(*guardador));
+        Deja_Vigilar();
+      }
+      ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+      for (int i = 0; i < grids.size() && forma && forma->Cargada(); ++i)
+        if (grids[i]->isVisible()) Directo_En_Grid(forma, *grids[i], i);
+      // An opener's save may close the pop-up it saved: the opener is closed then.
+      QPointer<ui::Forma> cierra = forma && forma->Cargada() ? forma : guardador != forma ? guardador : nullptr;
+      ASSERT_TRUE(cierra && cierra->Cargada()) << nombre.toStdString() << " se cerró al guardar";
+      if (directos.empty()) {
+        por = nombre + QStringLiteral(" no tiene columnas de números en sus grids");
+        return;
+      }
+      // Closed as the user closes it: a question means the window holds what the database does
+      // not; none, that the database holds what it shows.
+      const bool igualBase =
+          std::all_of(directos.begin(), directos.end(), [](const Directo& d) { return d.igualBase; });
+      const int mensajes = int(servicio->Mensajes().size());
+      ASSERT_TRUE(Pide_Cierre(*cierra)) << cierra->Name().toStdString() << " no muestra cómo cerrarla";
+      Deja_Vigilar();
+      const QString alCerrar = Mensajes_Desde(mensajes);
+      if (servicio->Mensajes().size() == mensajes) {
+        EXPECT_TRUE(igualBase) << nombre.toStdString()
+                               << " se cerró sin preguntar aunque muestra lo que la base no tiene";
+        EXPECT_TRUE(!cierra || !cierra->Cargada()) << cierra->Name().toStdString() << ": cerrarla no la cerró";
+      }
+      std::printf("  al cerrar: %s\n", qPrintable(alCerrar));
+    };
+    Con_Ventana(nombre, recorre, como);
+    if (guardaAntes && !HasFatalFailure()) {
+      guardadoAntes = !Guarda_Abridor(nombre, como).isEmpty();
+      if (guardadoAntes) Con_Ventana(nombre, recorre, como);
+    }
+    if (HasFatalFailure() || !por.isEmpty() || directos.empty()) return por;
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      const QList<ui::FlexGrid*> reabiertos = forma->findChildren<ui::FlexGrid*>();
+      for (const Directo& d : directos) {
+        if (!d.guardado || d.grid >= reabiertos.size()) continue;
+        ui::FlexGrid& grid = *reabiertos[d.grid];
+        QStringList vistos;
+        bool visto = false;
+        for (int f = grid.FixedRows(); f < grid.Rows(); ++f) {
+          vistos << grid.TextMatrix(f, d.col);
+          if (const auto n = Numero(Numero_De_Celda(vistos.back())); n && *n == kNumero) visto = true;
+        }
+        EXPECT_TRUE(visto) << d.donde << ": guardó " << kNumero << " y al volver a abrir muestra \""
+                           << vistos.join(u'|').toStdString() << '"';
+      }
+    }, como);
+    return por;
+  }
+
   void Directo_En_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid, int indice) {
     QPointer<ui::FlexGrid> vivo(&grid);
     const int fila = Fila_Guardada(grid);
@@ -1169,9 +1259,21 @@ class GuardadoDirecto : public NumeroGuardado {
       if (!guardar) return;
       real::Clic(guardar);
       Deja_Vigilar();
-      if (!abierta()) return;
+      // A pop-up closes as its opener's Guardar is clicked: what it showed is then the database's
+      // or gone with it.
+      const bool cerrada = !abierta() && guardador && guardador != forma && guardador->Cargada();
+      if (!abierta() && !cerrada) return;
       const Cambio cambio = Compara(base, Toma(), kNumero);
       d.guardado = cambio.hubo && cambio.tecleado && cambio.otros.isEmpty();
+      if (cerrada) {
+        EXPECT_TRUE(d.guardado) << d.donde << ": Guardar de " << guardador->Name().toStdString()
+                                << " con la celda abierta cerró la ventana y no guardó el " << kNumero << " tecleado: "
+                                << cambio.otros.join(QStringLiteral("; ")).toStdString() << "; dijo: "
+                                << Mensajes_Desde(mensajes).toStdString();
+        std::printf("  %s: %s; la ventana se cerró al guardar\n", d.donde.c_str(), d.guardado ? "guardó lo tecleado" : "no lo guardó");
+        directos.push_back(d);
+        return;
+      }
       const QString mostrado = editor && editor->isVisible() ? Texto_De(editor) : grid.TextMatrix(fila, d.col);
       const QString leido = Numero_De_Celda(mostrado);
       d.igualBase = d.guardado ? !leido.isEmpty() && core::Lee_Numero(leido, true).valor == kNumero
@@ -1196,61 +1298,21 @@ TEST_P(GuardadoDirecto, GuardarConLaCeldaAbiertaGuardaLoTecleado) {
   if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
   if (const auto sin = Sin_Numero_Tecleado().find(nombre); sin != Sin_Numero_Tecleado().end())
     GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
-  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
-    const QList<ui::FlexGrid*> grids = forma->findChildren<ui::FlexGrid*>();
-    if (std::none_of(grids.begin(), grids.end(), [](ui::FlexGrid* g) { return g->isVisible(); }))
-      GTEST_SKIP() << nombre.toStdString() << " no tiene grid";
-    // A window that saves nothing itself is saved by the Guardar of the window that opened it,
-    // clicked while its cell's editor is open.
-    guardador = Guardar_En_Pantalla(*forma) ? forma.data() : Guardador_De(*forma);
-    if (!guardador) {
-      const Apertura* a = Apertura_De(nombre);
-      if (a && a->modal)
-        GTEST_SKIP() << nombre.toStdString() << " es modal: mientras está abierta no se llega al Guardar de "
-                     << a->abridor.toStdString();
-      FAIL() << nombre.toStdString() << " no muestra Guardar, ni lo muestra la ventana que la abre";
-    }
-    // The filled rows as the window keeps them, first: what the typed save changes is then its own.
-    if (!Guarda_Ventana(*guardador)) {
-      real::Clic(Guardar_En_Pantalla(*guardador));
-      Deja_Vigilar();
-    }
-    ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
-    for (int i = 0; i < grids.size() && forma && forma->Cargada(); ++i)
-      if (grids[i]->isVisible()) Directo_En_Grid(forma, *grids[i], i);
-    ASSERT_TRUE(forma && forma->Cargada()) << nombre.toStdString() << " se cerró al guardar";
-    if (directos.empty()) GTEST_SKIP() << nombre.toStdString() << " no tiene columnas de números en sus grids";
-    // Closed as the user closes it: a question means the window holds what the database does
-    // not; none, that the database holds what it shows.
-    const bool igualBase =
-        std::all_of(directos.begin(), directos.end(), [](const Directo& d) { return d.igualBase; });
-    const int mensajes = int(servicio->Mensajes().size());
-    ASSERT_TRUE(Pide_Cierre(*forma)) << nombre.toStdString() << " no muestra cómo cerrarla";
-    Deja_Vigilar();
-    const QString alCerrar = Mensajes_Desde(mensajes);
-    if (servicio->Mensajes().size() == mensajes) {
-      EXPECT_TRUE(igualBase) << nombre.toStdString()
-                             << " se cerró sin preguntar aunque muestra lo que la base no tiene";
-      EXPECT_TRUE(!forma || !forma->Cargada()) << nombre.toStdString() << ": cerrarla no la cerró";
-    }
-    std::printf("  al cerrar: %s\n", qPrintable(alCerrar));
-  });
-  if (HasFatalFailure() || IsSkipped()) return;
-  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
-    const QList<ui::FlexGrid*> reabiertos = forma->findChildren<ui::FlexGrid*>();
-    for (const Directo& d : directos) {
-      if (!d.guardado || d.grid >= reabiertos.size()) continue;
-      ui::FlexGrid& grid = *reabiertos[d.grid];
-      QStringList vistos;
-      bool visto = false;
-      for (int f = grid.FixedRows(); f < grid.Rows(); ++f) {
-        vistos << grid.TextMatrix(f, d.col);
-        if (const auto n = Numero(Numero_De_Celda(vistos.back())); n && *n == kNumero) visto = true;
-      }
-      EXPECT_TRUE(visto) << d.donde << ": guardó " << kNumero << " y al volver a abrir muestra \""
-                         << vistos.join(u'|').toStdString() << '"';
-    }
-  });
+  // Each way its user opens it, each showing its own panel; why none was walked, if none was.
+  std::vector<const Apertura*> maneras{nullptr};
+  for (const Apertura* otra : Otras_Aperturas_De(nombre)) maneras.push_back(otra);
+  QStringList sinRecorrer;
+  bool recorrida = false;
+  for (const Apertura* como : maneras) {
+    if (HasFatalFailure()) return;
+    directos.clear();
+    const QString por = Directo_Por(nombre, como);
+    if (por.isEmpty())
+      recorrida = true;
+    else
+      sinRecorrer << por;
+  }
+  if (!recorrida && !HasFailure()) GTEST_SKIP() << sinRecorrer.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, GuardadoDirecto, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
