@@ -6,6 +6,7 @@
 // the program ends only when the window agreed to close, with the database as the user answered.
 #include <QAbstractButton>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -342,6 +343,118 @@ TEST_F(SalidaConVariasVentanas, UnCancelarEnLaSegundaDejaAbiertasAmbasConSusEdic
   EXPECT_TRUE(!primera.forma || !primera.forma->Cargada());
   EXPECT_TRUE(!segunda.forma || !segunda.forma->Cargada());
   EXPECT_TRUE(Base_Guardada() == guardado) << "No stored an edit";
+}
+
+// Ctrl+F4 closes the one window in front of the frame, as its close box does, and only that one:
+// over an unsaved edit it asks, Cancelar keeps it with the edit, Sí saves (and keeps it where the
+// save stops at its checks), No closes it; every other window stays as it was, its opener with what
+// it shows, the menu and the clock, and the key is not handled again by the window that comes in
+// front. A pop-up editor laid inside its opener is part of that window: Ctrl+F4 closes the opener,
+// asking as its close box does. A dialog of its own (a modal one, a window outside the frame) is
+// not closed by it, nor is anything under it.
+TEST_P(PreguntaAlCerrar, CtrlF4CierraSoloLaVentanaDelFrente) {
+  const QString nombre = GetParam();
+  if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
+    GTEST_SKIP() << "no se abre dentro del marco";
+  Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+    ASSERT_TRUE(forma);
+    const QString alFrente = Revisa_Al_Frente(*forma);
+    ASSERT_TRUE(alFrente.isEmpty()) << alFrente.toStdString();
+    // The frame's window that holds it: itself, or the opener it is laid over; none for a window of
+    // its own.
+    QPointer<ui::Forma> frente;
+    for (QWidget* w = forma; w && !frente; w = w->parentWidget())
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) frente = qobject_cast<ui::Forma*>(sub->widget());
+    // A pop-up editor laid over its opener's cell in the frame, outside every child window.
+    if (!frente && !forma->isWindow())
+      for (ui::Forma* a = forma->Abridor(); a && !frente; a = a->Abridor())
+        if (a->SubVentana()) frente = a;
+    const bool cierra = frente && !frente->SubVentana()->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                        frente->SubVentana()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    // What goes with the window in front: the pop-ups it opened and those laid inside it; the
+    // stored-waste window, closed any other way than by its own "Cerrar", leaves the section and
+    // takes the warehouse window it hides while it is open.
+    const auto se_va_con = [&](ui::Forma* f) {
+      if (!frente) return f == forma.data();
+      if (f == frente || frente->isAncestorOf(f)) return true;
+      for (ui::Forma* a = f->Abridor(); a; a = a->Abridor())
+        if (a == frente) return true;
+      return frente->Name() == QLatin1String("frmSec4_3P2") && f->Name() == QLatin1String("frmSec4_3");
+    };
+    struct Otra {
+      QPointer<ui::Forma> forma;
+      QString nombre;
+      QStringList contenido;
+    };
+    // The windows the user sees besides: a window's private dialogs, loaded but hidden until its
+    // cells call them, go with it.
+    const auto otras = [&] {
+      QList<Otra> r;
+      for (ui::Forma* f : ui::Forms::Todas())
+        if (f != Marco() && f->Cargada() && f->Visible() && !se_va_con(f))
+          r.append({f, f->Name(), Contenido(*f)});
+      return r;
+    };
+    const auto revisa = [&](const QList<Otra>& antes, bool contenidos, const char* paso) {
+      for (const Otra& o : antes) {
+        const std::string otra = o.nombre.toStdString();
+        EXPECT_TRUE(o.forma && o.forma->Cargada())
+            << paso << ": Ctrl+F4 en " << nombre.toStdString() << " cerró también " << otra;
+        if (contenidos && o.forma && o.forma->Cargada())
+          EXPECT_TRUE(Contenido(*o.forma) == o.contenido)
+              << paso << ": " << otra << " ya no muestra lo que mostraba";
+      }
+    };
+    const auto ctrl_f4 = [&] {
+      if (frente) {
+        ui::Forma* activa = Marco()->ActiveForm();
+        ASSERT_EQ(activa, frente.data())
+            << "el hijo activo del marco es " << (activa ? activa->Name().toStdString() : "ninguno");
+      }
+      Tecla(Qt::Key_F4, Qt::ControlModifier);
+      Deja_Vigilar();
+    };
+    const auto cerrada = [&] { return !frente || !frente->Cargada(); };
+
+    const bool editada = Tiene_Guardar(*forma) && !Edita(*forma).isEmpty();
+    if (editada) {
+      const QStringList editado = Contenido(*forma);
+      const QList<Otra> antes = otras();
+      servicio->OlvidaMensajes();
+      servicio->Responde(ui::vbCancel);
+      ctrl_f4();
+      EXPECT_EQ(Preguntas(), cierra ? 1 : 0) << nombre.toStdString();
+      ASSERT_TRUE(forma && forma->Cargada()) << "Cancelar cerró la ventana";
+      EXPECT_TRUE(Contenido(*forma) == editado) << "Cancelar no dejó la edición";
+      revisa(antes, true, "Cancelar");
+      if (cierra) {
+        const QList<Otra> antesSi = otras();
+        servicio->OlvidaMensajes();
+        servicio->Responde(ui::vbYes);
+        ctrl_f4();
+        EXPECT_EQ(Preguntas(), 1);
+        // What a save writes may show in its opener: only that the others stay is checked.
+        revisa(antesSi, false, "Sí");
+        if (cerrada()) return;
+      }
+    }
+    const QList<Otra> antes = otras();
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbNo);
+    ctrl_f4();
+    EXPECT_LE(Preguntas(), 1);
+    if (cierra)
+      EXPECT_TRUE(cerrada()) << "Ctrl+F4 no cerró " << frente->Name().toStdString();
+    else
+      EXPECT_TRUE(forma && forma->Cargada()) << "Ctrl+F4 cerró " << nombre.toStdString()
+                                             << ", que no es una ventana del marco con cuadro de cierre";
+    revisa(antes, true, editada ? "No" : "sin edición");
+    // A dialog open only within the steps that opened it ends here, its edits dropped.
+    if (const Apertura* a = Apertura_De(nombre); a && a->modal && forma && forma->Cargada()) {
+      servicio->Responde(ui::vbNo);
+      forma->Unload();
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, PreguntaAlCerrar, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),

@@ -1,0 +1,88 @@
+// The keyboard's way out, with the user's keys through the X server: Ctrl+F4 closes the window the
+// user is in, once, asking first about its unsaved edits; the windows under it stay.
+#include <QPointer>
+
+#include "core/Globales.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MarcoMDI.h"
+#include "sections/sec4/frmSec4_3P2.h"
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+const QString kPregunta = QStringLiteral("Guarda y continua");
+
+class TeclasDeCierre : public ProgramaEnVentanas {
+ protected:
+  int Preguntas() const { return int(servicio->Mensajes().filter(kPregunta).size()); }
+
+  static bool Abierta(const char* nombre) {
+    ui::Forma* f = ui::Forms::Busca(QLatin1String(nombre));
+    return f && f->Cargada() && f->Visible();
+  }
+};
+
+// Table 4.2.2's stored-waste window, opened from its warehouse window, with a quantity typed over
+// a stored one and not saved. Ctrl+F4 is its close box: Cancelar keeps it with the typing; Sí
+// stores it; No drops it. Either way the window goes as its close box takes it, out of the section
+// with the warehouse window it hides while it is open; the menu, in front then, stays, the key not
+// handled a second time there.
+TEST_F(TeclasDeCierre, CtrlF4EnLosResiduosDeUnAlmacenPreguntaUnaVezYDejaElMenu) {
+  // The stored wastes of the report that hold the quantity typed.
+  const auto con_42 = [&] {
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM GENALREP WHERE garp_clve_sis = ? AND garp_cant = 42"), {kClave},
+        db::dbOpenSnapshot);
+    const int n = rs.Fields(0).Value().toInt();
+    rs.Close();
+    return n;
+  };
+  // The filled report's stored wastes, with a key of the shipped catalogue so that they show.
+  Llena_Reporte_Lleno();
+  Ejecuta(QStringLiteral("UPDATE GENALREP SET garp_id_rp = ? WHERE garp_clve_sis = ?"),
+          {Primer_Residuo(), kClave});
+  // The grid's empty last row goes at the save, as the save offers.
+  servicio->ContestaSiempre(QStringLiteral("renglones incompletos"), ui::vbYes);
+  for (const int respuesta : {ui::vbNo, ui::vbYes}) {
+    SCOPED_TRACE(respuesta == ui::vbYes ? "Sí" : "No");
+    QPointer<ui::Forma> residuos = Abre_Del_Registro(QStringLiteral("frmSec4_3P2"));
+    ASSERT_TRUE(residuos);
+    QPointer<ui::Forma> almacenes = ui::Forms::Busca(QStringLiteral("frmSec4_3"));
+    ASSERT_TRUE(almacenes && almacenes->Cargada());
+    ASSERT_EQ(con_42(), 0);
+    ui::FlexGrid& grid = *qobject_cast<sec4::frmSec4_3P2*>(residuos.data())->mshGrid;
+    ASSERT_GT(grid.Rows(), 2);
+    Clic_Celda(grid, 2, 2);
+    Escribe(QStringLiteral("42"));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(grid.TextMatrix(2, 2), QStringLiteral("42"));
+
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbCancel);
+    Tecla(Qt::Key_F4, Qt::ControlModifier);
+    Deja_Vigilar();
+    EXPECT_EQ(Preguntas(), 1);
+    ASSERT_TRUE(residuos && residuos->Cargada() && residuos->Visible()) << "Cancelar cerró la ventana";
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("42"));
+    EXPECT_TRUE(almacenes && almacenes->Cargada()) << "Cancelar cerró los almacenes";
+    EXPECT_EQ(Marco()->ActiveForm(), residuos.data());
+
+    servicio->OlvidaMensajes();
+    servicio->Responde(respuesta);
+    Tecla(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(Hasta([&] { return !residuos || !residuos->Cargada(); }))
+        << servicio->Mensajes().join(QStringLiteral(" / ")).toStdString();
+    Deja_Vigilar();
+    EXPECT_EQ(Preguntas(), 1) << servicio->Mensajes().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(!almacenes || !almacenes->Cargada());
+    EXPECT_TRUE(Abierta("frmMenu2")) << "la misma tecla cerró también el menú";
+    EXPECT_TRUE(Abierta("frmReloj"));
+    EXPECT_EQ(con_42(), respuesta == ui::vbYes ? 1 : 0)
+        << servicio->Mensajes().join(QStringLiteral(" / ")).toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
