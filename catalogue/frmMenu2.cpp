@@ -309,6 +309,12 @@ void frmMenu2::Deshabilita_Todo() {
   lblSeccion_[0]->SetBorderStyle(0);
 }
 
+// The menu is the only way to the report's windows: it goes with "Inicio" or the program's end,
+// never by its close box or Ctrl+F4, which would leave the report open with no way into it.
+void frmMenu2::Form_QueryUnload(int& Cancel, int UnloadMode) {
+  if (UnloadMode == ui::vbFormControlMenu) Cancel = 1;
+}
+
 void frmMenu2::Form_Unload(int& Cancel) {
   Q_UNUSED(Cancel);
   if (gMenu == this) gMenu = nullptr;

@@ -69,6 +69,7 @@ class frmMenu2 : public zqv::ui::Forma, public zqv::core::MenuSecciones {
 
  protected:
   void Form_Load() override;
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override;
   void Form_Unload(int& Cancel) override;
 
  private:

@@ -1,5 +1,6 @@
 // The keyboard's way out, with the user's keys through the X server: Ctrl+F4 closes the window the
 // user is in, once, asking first about its unsaved edits; the windows under it stay.
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "core/Globales.h"
@@ -82,6 +83,28 @@ TEST_F(TeclasDeCierre, CtrlF4EnLosResiduosDeUnAlmacenPreguntaUnaVezYDejaElMenu) 
     EXPECT_EQ(con_42(), respuesta == ui::vbYes ? 1 : 0)
         << servicio->Mensajes().join(QStringLiteral(" / ")).toStdString();
   }
+}
+
+// The menu is the way into every window of the report, and it goes only with "Inicio" or the
+// program's end: with the keys in it (as right after "Iniciar Captura", which gives it the focus),
+// Ctrl+F4 leaves it, and so does a click on its close box.
+TEST_F(TeclasDeCierre, ElMenuNoSeCierraConCtrlF4NiConSuCuadroDeCierre) {
+  QPointer<ui::Forma> menu = ui::Forms::Busca(QStringLiteral("frmMenu2"));
+  ASSERT_TRUE(menu && Abierta("frmMenu2"));
+  QMdiSubWindow* sub = menu->SubVentana();
+  ASSERT_TRUE(sub);
+  const QRect cierre = Cuadro_De_Cierre(*sub);
+  // Its title bar clicked, away from the close box, brings it in front with the keys.
+  Clic(sub, QPoint(sub->width() / 3, cierre.isValid() ? cierre.center().y() : 6));
+  ASSERT_TRUE(Hasta([&] { return Marco()->ActiveForm() == menu.data(); }));
+  Tecla(Qt::Key_F4, Qt::ControlModifier);
+  Deja_Vigilar();
+  EXPECT_TRUE(menu && Abierta("frmMenu2")) << "Ctrl+F4 cerró el menú";
+  if (menu && Pide_Cierre(*menu)) {
+    Deja_Vigilar();
+    EXPECT_TRUE(menu && Abierta("frmMenu2")) << "su cuadro de cierre cerró el menú";
+  }
+  EXPECT_TRUE(Abierta("frmReloj"));
 }
 
 }  // namespace
