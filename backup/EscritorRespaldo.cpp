@@ -420,7 +420,8 @@ QString EscritorRespaldo::Mensaje_Sin_Establecimiento() {
   return QStringLiteral("Problema al tratar de accesar a la base de datos.");
 }
 
-EscritorRespaldo::EscritorRespaldo(AvisosRespaldo avisos) : avisos_(std::move(avisos)) {
+EscritorRespaldo::EscritorRespaldo(AvisosRespaldo avisos)
+    : avisos_(std::move(avisos)), filasReunidas_(kFilasReunidas) {
   const core::Globales& g = core::G();
   base_ = g.gdbBase;
   clave_ = g.gsReporte[0];
@@ -572,7 +573,7 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   db::Lectura rs = base_.Lee(consulta, valores);
   const bool titulada = !e.titulo.isEmpty();
   // The count line goes before the rows. A block's rows are gathered and counted as they are
-  // written, which spares a second read of the table; past kFilasReunidas the database counts
+  // written, which spares a second read of the table; past filasReunidas_ the database counts
   // them (the same read, so the same rows) and the rest are streamed, so that no large block is
   // held in memory.
   bool contada = false;
@@ -652,7 +653,7 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
     filas_.Agrega(");\r\n");
     if (contada) {
       if (filas_.Tamano() >= kBloqueEscritura) pasaFilas();
-    } else if (filas_.Tamano() >= kFilasReunidas) {
+    } else if (filas_.Tamano() >= filasReunidas_) {
       db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
       cuentaLista(n.Siguiente() ? n.Entero(0) : cuenta);
       pasaFilas();

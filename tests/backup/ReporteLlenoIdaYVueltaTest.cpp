@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <map>
 
 #include "backup/EncabezadoRespaldo.h"
@@ -185,9 +186,27 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   }
   EXPECT_GT(renglones, 100u);
 
+  // The same backup with every block past the size at which the writer stops gathering its rows
+  // (then counted by the database and streamed) is the same file, byte for byte; it is the one
+  // restored.
+  const QDateTime momento(QDate(2013, 3, 4), QTime(10, 20, 30));
+  EscritorRespaldo reunidas;
+  reunidas.SetMomento(momento);
+  const QString rutaReunidas = origen.Ruta(QStringLiteral("Reunidas.zqv"));
+  ASSERT_TRUE(reunidas.Genera(rutaReunidas).Exito());
   EscritorRespaldo escritor;
+  escritor.SetMomento(momento);
+  escritor.SetFilasReunidas(1);
   const QString ruta = origen.Ruta(QStringLiteral("Lleno.zqv"));
   ASSERT_TRUE(escritor.Genera(ruta).Exito());
+  {
+    QFile a(rutaReunidas), b(ruta);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray contada = a.readAll(), fluida = b.readAll();
+    EXPECT_GT(contada.count("\r\nInsert Into "), 100);
+    EXPECT_TRUE(contada == fluida) << "los archivos difieren";
+  }
   Abre(destino);
   QStringList avisos;
   EncabezadoRespaldo e;

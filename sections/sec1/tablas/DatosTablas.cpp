@@ -73,59 +73,101 @@ bool Hay_Procesos_Con_Insumo() {
 std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
   auto& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
-  // The points find their processes by number through it.
+  // The diagram's processes are read by report through it.
   core::Crea_Indices_Procesos(base);
   std::vector<RenglonInsumo> renglones;
-  QHash<qint64, size_t> renglonDeFila;
+  // The inputs by their number as the database compares texts (case-folded; Null as ""): the
+  // last input of each number, and before each input the one of its number read before it.
+  QHash<QString, size_t> ultimoDeNumero;
+  std::vector<size_t> anteriorDeNumero;
+  constexpr size_t kNinguno = size_t(-1);
   {
-    auto rs = base.OpenRecordset(
+    // Each list is read forward, row by row, none held whole.
+    db::Lectura rs = base.Lee(
         // The inputs are numbered 1, 2, ... as text: read as numbers, the tenth comes after the ninth.
-        QStringLiteral("SELECT m.rowid, m.mapri_ncom, m.mapri_nqui, m.mapri_cas, m.mapri_fis, m.mapri_cant, "
+        QStringLiteral("SELECT m.mapri_clve, m.mapri_ncom, m.mapri_nqui, m.mapri_cas, m.mapri_fis, m.mapri_cant, "
                        "(SELECT u.ctun_abre FROM CATUNID u WHERE u.ctun_clve = m.mapri_unid) "
                        "FROM MATPRI m WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? "
                        "ORDER BY CAST(m.mapri_clve AS INTEGER), m.rowid"),
-        {clave, tipo}, db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
-      auto campo = [&](int i) { return core::Texto_Campo(rs.Fields(i).Value()); };
-      renglonDeFila.insert(rs.Fields(0).Value().toLongLong(), renglones.size());
+        {clave, tipo});
+    while (rs.Siguiente()) {
+      auto campo = [&](int i) { return core::Texto_Campo(rs.Valor(i)); };
+      const QString numero = campo(0).toCaseFolded();
+      auto ultimo = ultimoDeNumero.find(numero);
+      if (ultimo == ultimoDeNumero.end()) ultimo = ultimoDeNumero.insert(numero, kNinguno);
+      anteriorDeNumero.push_back(*ultimo);
+      *ultimo = renglones.size();
       renglones.push_back({campo(1), campo(2), campo(3), QString(), campo(4), QString(), campo(5), campo(6)});
     }
-    rs.Close();
   }
   if (renglones.empty()) return renglones;
 
-  // Each input's points and storage forms in stored order, read for all the inputs at once and
-  // matched to them as a query per input would match them (the input's number as text). The
-  // inputs lead the join, so that each finds its own rows through their index.
-  auto lista = [&](const QString& sql, const std::function<QString(const db::Recordset&)>& elemento,
+  // Each input's points and storage forms in stored order, each list read whole in one pass over
+  // its index and matched to the inputs here: a join led by the inputs sought every input's rows
+  // in the index, and those seeks cost more per row the larger the report. Each row's items are
+  // appended to its cell as they come, without a list of them to join.
+  auto lista = [&](const QString& sql, const std::function<QString(const db::Lectura&)>& elemento,
                    QString RenglonInsumo::*celda) {
-    std::vector<QStringList> elementos(renglones.size());
-    auto rs = base.OpenRecordset(sql, {clave, tipo, clave, tipo}, db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    db::Lectura rs = base.Lee(sql, {clave, tipo});
+    while (rs.Siguiente()) {
+      const QVariant numero = rs.Valor(0);
+      if (numero.isNull()) continue;
+      const auto de = ultimoDeNumero.constFind(core::Texto_Campo(numero).toCaseFolded());
+      if (de == ultimoDeNumero.cend()) continue;
       const QString item = elemento(rs);
-      if (!item.isEmpty()) elementos[renglonDeFila.value(rs.Fields(0).Value().toLongLong())] << item;
+      if (item.isEmpty()) continue;
+      for (size_t i = *de; i != kNinguno; i = anteriorDeNumero[i]) {
+        QString& texto = renglones[i].*celda;
+        if (!texto.isEmpty()) texto += QLatin1Char(',');
+        texto += item;
+      }
     }
-    rs.Close();
-    for (size_t i = 0; i < renglones.size(); ++i) renglones[i].*celda = elementos[i].join(QLatin1Char(','));
   };
+
+  // A point names its process by number; every diagram row of that number counts, in stored
+  // order, as a join on the number found them, and their names go together. A whole number (the
+  // column's kind) equals only a whole number; any other stored value only the same value.
+  QHash<qint64, QString> nombresDeNumero;
+  QHash<QString, QString> nombresDeOtroValor;
+  const auto otroValor = [](const QVariant& v) {
+    return v.typeId() == QMetaType::Double ? QLatin1Char('r') + QString::number(v.toDouble(), 'g', 17)
+                                           : QLatin1Char('t') + v.toString();
+  };
+  const auto esEntero = [](const QVariant& v) {
+    return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong;
+  };
+  {
+    db::Lectura rs = base.Lee(
+        QStringLiteral("SELECT depro_ptem, depro_subn FROM DESCPRO WHERE depro_clve_sis = ? ORDER BY rowid"),
+        {clave});
+    while (rs.Siguiente()) {
+      const QVariant numero = rs.Valor(0);
+      const QString nombre = core::Texto_Campo(rs.Valor(1));
+      if (numero.isNull() || nombre.isEmpty()) continue;
+      QString& nombres = esEntero(numero) ? nombresDeNumero[numero.toLongLong()] : nombresDeOtroValor[otroValor(numero)];
+      if (!nombres.isEmpty()) nombres += QLatin1Char(',');
+      nombres += nombre;
+    }
+  }
+  // Read in the index's order, each input's points come together and in stored order.
   lista(
-      QStringLiteral("SELECT m.rowid, d.depro_subn FROM MATPRI m "
-                     "CROSS JOIN PCONSUM p ON p.pcon_clve_sis = ? AND p.pcon_tipo = ? "
-                     "AND p.pcon_clve_mapri = COALESCE(m.mapri_clve, '') "
-                     "CROSS JOIN DESCPRO d ON d.depro_clve_sis = p.pcon_clve_sis "
-                     "AND d.depro_ptem = COALESCE(p.pcon_ptem, 0) "
-                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY p.rowid, d.rowid"),
-      [](const db::Recordset& rs) { return core::Texto_Campo(rs.Fields(1).Value()); },
+      QStringLiteral("SELECT p.pcon_clve_mapri, p.pcon_ptem FROM PCONSUM p "
+                     "WHERE p.pcon_clve_sis = ? AND p.pcon_tipo = ? ORDER BY p.pcon_clve_mapri, p.rowid"),
+      [&](const db::Lectura& rs) {
+        // A point without a process is taken as process 0.
+        const QVariant numero = rs.Valor(1);
+        if (numero.isNull()) return nombresDeNumero.value(0);
+        return esEntero(numero) ? nombresDeNumero.value(numero.toLongLong())
+                                : nombresDeOtroValor.value(otroValor(numero));
+      },
       &RenglonInsumo::puntos);
   lista(
-      QStringLiteral("SELECT m.rowid, f.fain_falm, f.fain_otra FROM MATPRI m "
-                     "CROSS JOIN FORALMIN f ON f.fain_clve_sis = ? AND f.fain_clve_tipo = ? "
-                     "AND f.fain_clve_mapri = COALESCE(m.mapri_clve, '') "
-                     "WHERE m.mapri_clve_sis = ? AND m.mapri_tipo = ? ORDER BY f.rowid"),
-      [](const db::Recordset& rs) {
-        QString item = core::Texto_Campo(rs.Fields(1).Value());
+      QStringLiteral("SELECT f.fain_clve_mapri, f.fain_falm, f.fain_otra FROM FORALMIN f "
+                     "WHERE f.fain_clve_sis = ? AND f.fain_clve_tipo = ? ORDER BY f.fain_clve_mapri, f.rowid"),
+      [](const db::Lectura& rs) {
+        QString item = core::Texto_Campo(rs.Valor(1));
         if (item == QLatin1String("OF")) {
-          const QString otra = core::Texto_Campo(rs.Fields(2).Value()).trimmed();
+          const QString otra = core::Texto_Campo(rs.Valor(2)).trimmed();
           item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
         }
         return item;
@@ -152,42 +194,56 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
     rs.Close();
   }
 
-  db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
-               {clave, tipo}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo},
-               db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"),
-               {tipo, clave}, db::dbFailOnError);
-  auto insumo =
-      base.Prepare(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, "
-                                  "mapri_nqui, mapri_cas, mapri_fis, "
-                                  "mapri_cant, mapri_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-  auto punto = base.Prepare(QStringLiteral(
-      "INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) VALUES (?, ?, ?, ?)"));
-  auto forma =
-      base.Prepare(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, "
-                                  "fain_clve, fain_falm, fain_otra, "
-                                  "fain_ccap, fain_ucap) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+  std::vector<QVariantList> insumos, puntos, formas;
   int numero = 0;
   for (const RenglonInsumo& r : renglones) {
     const QString mapri = QString::number(++numero);
     QString nqui = r.nqui.trimmed();
     QString cas = r.cas.trimmed();
     if (nqui.isEmpty() && cas.isEmpty()) nqui = QStringLiteral("NA");
-    insumo.Execute({clave, mapri, tipo, r.ncom.trimmed(), nqui, cas, r.fis.trimmed(),
-                    core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")), unidades.Clave(r.unid)});
+    insumos.push_back({clave, mapri, tipo, r.ncom.trimmed(), nqui, cas, r.fis.trimmed(),
+                       core::Valor_Numero(r.cant, QStringLiteral("Consumo anual")), unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.puntos)) {
       const auto encontrado = procesos.constFind(item.toUpper());
-      punto.Execute({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});
+      puntos.push_back({clave, mapri, tipo, encontrado == procesos.cend() ? QVariant() : QVariant(*encontrado)});
     }
     int orden = 0;
     for (const QString& item : Separa_Elementos(r.almacen)) {
       const FormaAlmacenamiento f = Separa_Forma_Almacenamiento(item);
-      forma.Execute({clave, mapri, tipo, ++orden, f.codigo, Nulo_Si_Vacio(f.otra),
-                     f.capacidad.isEmpty() ? QStringLiteral("0") : f.capacidad, Nulo_Si_Vacio(f.unidad)});
+      formas.push_back({clave, mapri, tipo, ++orden, f.codigo, Nulo_Si_Vacio(f.otra),
+                        f.capacidad.isEmpty() ? QStringLiteral("0") : f.capacidad, Nulo_Si_Vacio(f.unidad)});
     }
   }
+  const QString columnasInsumo = QStringLiteral(
+      "mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, mapri_cas, mapri_fis, mapri_cant, "
+      "mapri_unid");
+  const QString columnasPunto = QStringLiteral("pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem");
+  const QString columnasForma = QStringLiteral(
+      "fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_clve, fain_falm, fain_otra, fain_ccap, fain_ucap");
+
+  db::Transaccion transaccion(base);
+  // A save of the rows as they were read rewrote every row of a large table: rows already stored
+  // as they stand, in the order they were written, are left as they are.
+  const auto iguales = [&](const QString& tabla, const QString& columnas, const char* sis, const char* tipoColumna,
+                           const std::vector<QVariantList>& filas) {
+    return core::Filas_Guardadas_Iguales(base,
+                                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY rowid")
+                                             .arg(columnas, tabla, QLatin1String(sis), QLatin1String(tipoColumna)),
+                                         {clave, tipo}, filas);
+  };
+  if (iguales(QStringLiteral("MATPRI"), columnasInsumo, "mapri_clve_sis", "mapri_tipo", insumos) &&
+      iguales(QStringLiteral("PCONSUM"), columnasPunto, "pcon_clve_sis", "pcon_tipo", puntos) &&
+      iguales(QStringLiteral("FORALMIN"), columnasForma, "fain_clve_sis", "fain_clve_tipo", formas))
+    return;
+  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
+               {clave, tipo}, db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo},
+               db::dbFailOnError);
+  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"),
+               {tipo, clave}, db::dbFailOnError);
+  core::Inserta_Filas(base, QStringLiteral("MATPRI"), columnasInsumo, insumos);
+  core::Inserta_Filas(base, QStringLiteral("PCONSUM"), columnasPunto, puntos);
+  core::Inserta_Filas(base, QStringLiteral("FORALMIN"), columnasForma, formas);
   transaccion.Commit();
 }
 

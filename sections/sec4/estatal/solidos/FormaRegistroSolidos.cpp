@@ -167,7 +167,7 @@ void FormaRegistroSolidos::Llena_Registros() {
       estatal::Pon_Icono_Movimiento(*mshGrid, fila, Ultima_Columna());
     }
     for (int c = 1; c < Ultima_Columna(); ++c) mshGrid->SetTextMatrix(fila, c, filas[i].value(c));
-    guardados_ << Numero_Renglon(filas[i].value(1));
+    guardados_.insert(Numero_Renglon(filas[i].value(1)));
   }
   {
     const QSignalBlocker sinEventos(mshGrid);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -119,8 +120,9 @@ class FormaRegistroSolidos : public ui::Forma {
   };
   QList<Abierta> emergentes_;
   // Numbers of the rows the last load brought, deleted ones included until the next save: only
-  // these carry children, and a new row is numbered above all of them.
-  QList<int> guardados_;
+  // these carry children, and a new row is numbered above all of them. A set: the save asks it
+  // of every row.
+  QSet<int> guardados_;
   // Column 1 holds the row numbers the form writes itself, so it is no edit.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};
 };

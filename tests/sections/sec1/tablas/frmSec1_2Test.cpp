@@ -76,6 +76,40 @@ TEST_F(Insumos, AbreConLosInsumosGuardadosDelProcesoSusPuntosYSuAlmacenamiento) 
   EXPECT_EQ(Contenido(*f.mshGrid), QStringList{QStringLiteral("Vapor|NA||5|S|COS|4|kg")});
 }
 
+// The points and storage forms are read for all the inputs at once and matched to them here: each
+// input keeps its own in stored order, whatever order the rows were stored in, matched by number
+// as the database compares texts; a point counts every diagram row of its process.
+TEST_F(Insumos, CadaInsumoLeeSusPuntosYFormasEnElOrdenGuardado) {
+  Inserta(QStringLiteral("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_mapr) "
+                         "VALUES (?, 2, 12, '7b', 'SI'), (?, 1, 0, '0', 'SI')"),
+          {Clave(), Clave()});
+  const char* const insumos[][2] = {{"2", "Sal"}, {"1", "Harina"}, {"x3", "Cal"}, {"1", "Harina bis"}};
+  for (const auto& i : insumos)
+    Inserta(QStringLiteral("INSERT INTO MATPRI (mapri_clve_sis, mapri_clve, mapri_tipo, mapri_ncom, mapri_nqui, "
+                           "mapri_cas, mapri_fis, mapri_cant, mapri_unid) VALUES (?, ?, 'PT', ?, 'NA', '', 'S', 4, '2')"),
+            {Clave(), QString::fromLatin1(i[0]), QString::fromLatin1(i[1])});
+  // Stored interleaved: 1's points 12 then 10, 2's 11; X3 (in other case) with none, then Null.
+  const struct {
+    const char* mapri;
+    QVariant ptem;
+  } puntos[] = {{"1", 12}, {"2", 11}, {"1", 10}, {"X3", QVariant()}, {"2", 99}};
+  for (const auto& p : puntos)
+    Inserta(QStringLiteral("INSERT INTO PCONSUM (pcon_clve_sis, pcon_clve_mapri, pcon_tipo, pcon_ptem) "
+                           "VALUES (?, ?, 'PT', ?)"),
+            {Clave(), QString::fromLatin1(p.mapri), p.ptem});
+  const char* const formas[][3] = {{"2", "OF", "Silo"}, {"1", "COS", ""}, {"2", "TAM", ""}, {"x3", "OF", " "}};
+  for (const auto& f : formas)
+    Inserta(QStringLiteral("INSERT INTO FORALMIN (fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_clve, "
+                           "fain_falm, fain_otra, fain_ccap) VALUES (?, ?, 'PT', 1, ?, ?, '0')"),
+            {Clave(), QString::fromLatin1(f[0]), QString::fromLatin1(f[1]), QString::fromLatin1(f[2])});
+  QStringList leidos;
+  for (const sec1::RenglonInsumo& r : sec1::Lee_Insumos(QStringLiteral("PT")))
+    leidos << r.ncom + u'|' + r.puntos + u'|' + r.almacen;
+  // "x3" reads as number 0, so it comes first.
+  EXPECT_EQ(leidos, (QStringList{QStringLiteral("Cal|0|"), QStringLiteral("Harina|7,7b,3|COS"),
+                                 QStringLiteral("Harina bis|7,7b,3|COS"), QStringLiteral("Sal|5|OF:Silo,TAM")}));
+}
+
 TEST_F(Insumos, GuardarUnTipoSoloReescribeEseTipoNumeradoDesdeUno) {
   Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Viejo"));
   Insumo(QStringLiteral("SS"), QStringLiteral("1"), QStringLiteral("Vapor"));
@@ -109,6 +143,24 @@ TEST_F(Insumos, GuardarUnTipoSoloReescribeEseTipoNumeradoDesdeUno) {
             (QStringList{QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
                          QStringLiteral("Etiquetas|NA||7|S|CAJ|300|pza"),
                          QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL|2|ton")}));
+}
+
+// A save of the rows as they were stored and read back writes nothing; a change writes them.
+TEST_F(Insumos, GuardarSinCambiosNoEscribeYUnCambioSi) {
+  frmSec1_2& f = Abre();
+  Llena(*f.mshGrid, {QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
+                     QStringLiteral("Etiquetas|||7|S|CAJ|300|pza"), QStringLiteral("Agua|||3|L|TAN|4|kg")});
+  Guarda();
+  const QStringList guardados = Tipo(QStringLiteral("PT"));
+  ASSERT_EQ(guardados.size(), 3);
+  const auto cambios = [&] { return Filas(QStringLiteral("SELECT total_changes()")).value(0).toLongLong(); };
+  const qint64 antes = cambios();
+  sec1::Guarda_Insumos_Base(QStringLiteral("PT"), sec1::Lee_Insumos(QStringLiteral("PT")));
+  EXPECT_EQ(cambios(), antes);
+  EXPECT_EQ(Tipo(QStringLiteral("PT")), guardados);
+  f.mshGrid->SetTextMatrix(2, 7, QStringLiteral("301"));
+  Guarda();
+  EXPECT_EQ(Tipo(QStringLiteral("PT")).value(1), QStringLiteral("2|Etiquetas|NA||S|301|10"));
 }
 
 TEST_F(Insumos, ResponderNoNoEscribeNada) {
