@@ -55,6 +55,9 @@ std::vector<std::pair<int, int>> Pares_Repetidos(const std::vector<std::vector<i
 QString Clave_Celdas(const QStringList& celdas, Qt::CaseSensitivity caso) {
   // Each cell's length before its text keeps the cells apart whatever characters they hold.
   QString clave;
+  qsizetype largo = 0;
+  for (const QString& celda : celdas) largo += celda.size() + 8;
+  clave.reserve(largo);
   for (const QString& celda : celdas) {
     const QString texto = caso == Qt::CaseInsensitive ? celda.toCaseFolded() : celda;
     clave += QString::number(texto.size()) + QLatin1Char(':') + texto;

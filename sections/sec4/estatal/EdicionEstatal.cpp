@@ -109,24 +109,27 @@ bool EdicionEstatal::Verifica_Renglon_Repetido() {
       grid_->SetCellBackColor(kColorRepetido);
     }
   };
-  // Rows grouped by their key in one pass: comparing every pair made the save of a large table
+  // Rows counted by their key in one pass: comparing every pair made the save of a large table
   // grow with the square of its rows.
   QStringList claves;
-  QHash<QString, QList<int>> porClave;
+  claves.reserve(grid_->Rows());
+  QHash<QString, int> veces;
+  veces.reserve(grid_->Rows());
   for (int r = 2; r < grid_->Rows(); ++r) {
     claves << clave(r);
-    porClave[claves.back()] << r;
+    ++veces[claves.back()];
   }
   int ultima = -1;
   for (int r = 2; r < grid_->Rows(); ++r)
-    if (porClave.value(claves.at(r - 2)).size() > 1) {
+    if (veces.value(claves.at(r - 2)) > 1) {
       pinta(r);
       ultima = r;
     }
   if (ultima < 0) return false;
   // The cursor ends where the pairwise check left it: on the last repeated row's previous twin.
-  const QList<int>& grupo = porClave[claves.at(ultima - 2)];
-  pinta(grupo.at(grupo.size() - 2));
+  int gemelo = ultima - 1;
+  while (claves.at(gemelo - 2) != claves.at(ultima - 2)) --gemelo;
+  pinta(gemelo);
   return true;
 }
 

@@ -70,6 +70,31 @@ QMap<int, int> Renumera(db::Database& base, const QString& reporte, const TablaR
                 hijosPadre = QLatin1String(t.hijosPadre);
   QMap<int, int> nuevos;
   db::Transaccion transaccion(base);
+  // A save of the rows as they were read rewrote every row of a large table: when each row keeps
+  // its number, the rows stand stored as they are, in that order, and no child hangs from a
+  // number the save would clear, nothing is written.
+  bool mismos = anteriores.size() == valores.size();
+  for (int i = 0; mismos && i < anteriores.size(); ++i) mismos = anteriores.at(i) == i + 1;
+  if (mismos) {
+    std::vector<QVariantList> filas;
+    filas.reserve(size_t(valores.size()));
+    for (int i = 0; i < valores.size(); ++i) filas.push_back(QVariantList{i + 1} + valores.at(i));
+    mismos = core::Filas_Guardadas_Iguales(
+                 base,
+                 QStringLiteral("SELECT ") + QLatin1String(t.clave) + ", " + t.campos.join(", ") + " FROM " +
+                     QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.sis) + " = ? ORDER BY rowid",
+                 {reporte}, filas);
+    if (mismos) {
+      db::Lectura suelto = base.Lee(QStringLiteral("SELECT 1 FROM ") + hijos + " WHERE " + hijosSis + " = ? AND (" +
+                                        hijosPadre + " <= 0 OR " + hijosPadre + " > ?) LIMIT 1",
+                                    {reporte, int(valores.size())});
+      mismos = !suelto.Siguiente();
+    }
+  }
+  if (mismos) {
+    for (int i = 0; i < anteriores.size(); ++i) nuevos.insert(i + 1, i + 1);
+    return nuevos;
+  }
   db::Statement aparta = base.Prepare(QStringLiteral("UPDATE ") + hijos + " SET " + hijosPadre +
                                       " = ? WHERE " + hijosSis + " = ? AND " + hijosPadre + " = ?");
   for (int i = 0; i < anteriores.size(); ++i) {

@@ -98,6 +98,29 @@ TEST_F(RegistrosSolidosTest, RenumeraYCadaTransferenciaSigueASuResiduo) {
   }
 }
 
+// The rows read back and saved as they stand are not written again; a transfer left under a
+// number no row holds still goes with the save.
+TEST_F(RegistrosSolidosTest, GuardarSinCambiosNoEscribeSalvoUnaTransferenciaSuelta) {
+  Guarda_Iniciales({"A", "B", "C"});
+  Transferencia_De(2, "B");
+  const auto cambios = [&] { return Cuenta("SELECT total_changes()"); };
+  const auto leidas = [&] {
+    QList<RenglonRegistro> r;
+    for (const QStringList& f : Lee_Generados(Base(), R())) r << RenglonRegistro{f[1].toInt(), f};
+    return r;
+  };
+  const int antes = cambios();
+  EXPECT_EQ(Guarda_Generados(Base(), R(), leidas()), (QMap<int, int>{{1, 1}, {2, 2}, {3, 3}}));
+  EXPECT_EQ(cambios(), antes);
+  EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"B"}}}));
+
+  Transferencia_De(9, "suelta");
+  Guarda_Generados(Base(), R(), leidas());
+  EXPECT_GT(cambios(), antes + 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM TRARESISOL WHERE trar_clve_gema = 9"), 0);
+  EXPECT_EQ(Transferencias_Por_Area(), (QMap<QString, QStringList>{{"B", {"B"}}}));
+}
+
 TEST_F(RegistrosSolidosTest, OtroReporteNoSeToca) {
   Guarda_Iniciales({"A", "B"});
   Transferencia_De(2, "propia");
