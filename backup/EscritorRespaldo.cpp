@@ -37,8 +37,10 @@ constexpr int kRenglonesPorVistazo = 256;
 // The file is written in blocks of about this size: one write per row cost more than the row.
 constexpr qsizetype kBloqueEscritura = 1 << 20;
 // A block's rows are gathered up to about this size and counted as they are written; a larger
-// block is counted by the database, once, and its rows go on to the file as they come.
-constexpr qsizetype kFilasReunidas = qsizetype(16) << 20;
+// block is counted by the database, once, and its rows go on to the file as they come. Small
+// enough for the gathered rows to stay in the processor's cache until they are written: with 16
+// MiB gathered, the copy of a large table's rows to the file cost half as much again per line.
+constexpr qsizetype kFilasReunidas = qsizetype(1) << 20;
 // The written file is handed to the disk in parts of about this size.
 constexpr qint64 kParteAlDisco = qint64(8) << 20;
 

@@ -105,7 +105,7 @@ class EscritorRespaldo {
   void SetMomento(const QDateTime& momento) { momento_ = momento; }
 
   // The bytes of a block's rows gathered before the database is asked to count them and the rest
-  // are streamed (16 MiB unless told). Only tests lower it, to take that path with a few rows.
+  // are streamed (1 MiB unless told). Only tests lower it, to take that path with a few rows.
   void SetFilasReunidas(qsizetype bytes) { filasReunidas_ = bytes; }
 
   // Writes the header and every block into the file `ruta` (the working file), replacing it
