@@ -76,6 +76,12 @@ bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVari
   return !guardadas.Siguiente();
 }
 
+bool Filas_Escritas_Iguales(db::Database& base, const QString& tabla, const QString& columnas, const QString& donde,
+                            const QVariantList& valores, const std::vector<QVariantList>& filas) {
+  return Filas_Guardadas_Iguales(
+      base, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid").arg(columnas, tabla, donde), valores, filas);
+}
+
 void Inserta_Filas(db::Database& base, const QString& tabla, const QString& columnas,
                    const std::vector<QVariantList>& filas) {
   QStringList marcas;

@@ -34,6 +34,11 @@ QString Campo(const db::Recordset& rs, const QString& nombre);
 // A value of another type than the stored one counts as a difference, never as the same.
 bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVariantList& valores,
                              const std::vector<QVariantList>& filas);
+// The same for the `columnas` (names joined by ", ") of the rows of `tabla` that the condition
+// `donde` selects with `valores` bound, in the order they were written. The names and the
+// condition are the program's own, never a user's.
+bool Filas_Escritas_Iguales(db::Database& base, const QString& tabla, const QString& columnas, const QString& donde,
+                            const QVariantList& valores, const std::vector<QVariantList>& filas);
 
 // Inserts `filas` into `tabla`, each value in the order of `columnas` (names joined by ", "),
 // through one prepared statement. The names are the program's own, never a user's.

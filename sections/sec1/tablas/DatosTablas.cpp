@@ -224,16 +224,12 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
   db::Transaccion transaccion(base);
   // A save of the rows as they were read rewrote every row of a large table: rows already stored
   // as they stand, in the order they were written, are left as they are.
-  const auto iguales = [&](const QString& tabla, const QString& columnas, const char* sis, const char* tipoColumna,
-                           const std::vector<QVariantList>& filas) {
-    return core::Filas_Guardadas_Iguales(base,
-                                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY rowid")
-                                             .arg(columnas, tabla, QLatin1String(sis), QLatin1String(tipoColumna)),
-                                         {clave, tipo}, filas);
-  };
-  if (iguales(QStringLiteral("MATPRI"), columnasInsumo, "mapri_clve_sis", "mapri_tipo", insumos) &&
-      iguales(QStringLiteral("PCONSUM"), columnasPunto, "pcon_clve_sis", "pcon_tipo", puntos) &&
-      iguales(QStringLiteral("FORALMIN"), columnasForma, "fain_clve_sis", "fain_clve_tipo", formas))
+  if (core::Filas_Escritas_Iguales(base, QStringLiteral("MATPRI"), columnasInsumo,
+                                   QStringLiteral("mapri_clve_sis = ? AND mapri_tipo = ?"), {clave, tipo}, insumos) &&
+      core::Filas_Escritas_Iguales(base, QStringLiteral("PCONSUM"), columnasPunto,
+                                   QStringLiteral("pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo}, puntos) &&
+      core::Filas_Escritas_Iguales(base, QStringLiteral("FORALMIN"), columnasForma,
+                                   QStringLiteral("fain_clve_sis = ? AND fain_clve_tipo = ?"), {clave, tipo}, formas))
     return;
   base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
                {clave, tipo}, db::dbFailOnError);

@@ -162,10 +162,9 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
   // as they stand, in the order they were written, are left as they are.
   const auto iguales = [&](const QString& tabla, const QString& columnas, const char* sis, const char* tima,
                            const std::vector<QVariantList>& filas) {
-    return core::Filas_Guardadas_Iguales(base,
-                                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? ORDER BY rowid")
-                                             .arg(columnas, tabla, QLatin1String(sis), QLatin1String(tima)),
-                                         {clave, categoria}, filas);
+    return core::Filas_Escritas_Iguales(base, tabla, columnas,
+                                        QStringLiteral("%1 = ? AND %2 = ?").arg(QLatin1String(sis), QLatin1String(tima)),
+                                        {clave, categoria}, filas);
   };
   if (iguales(QStringLiteral("INSUZOLP"), columnasMaterial, "insu_clve_sis", "insu_tima", materiales) &&
       iguales(QStringLiteral("MANESUST"), columnasModo, "masu_clve_sis", "masu_clve_tima", modos) &&

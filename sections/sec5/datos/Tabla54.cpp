@@ -246,21 +246,14 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
       QStringLiteral("medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro");
   // Rows that are already stored as they stand, in the order they were written, are not written
   // again.
-  if (core::Filas_Guardadas_Iguales(base,
-                                    QStringLiteral("SELECT ") + columnasMaterial +
-                                        QStringLiteral(" FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ? "
-                                                       "ORDER BY rowid"),
-                                    {clave, tipo}, materiales) &&
-      core::Filas_Guardadas_Iguales(base,
-                                    QStringLiteral("SELECT ") + columnasSustancia +
-                                        QStringLiteral(" FROM DIFINSUS WHERE difi_clve_sis = ? AND "
-                                                       "difi_tipo_disu = ? ORDER BY rowid"),
-                                    {clave, tipo}, sustancias) &&
-      core::Filas_Guardadas_Iguales(base,
-                                    QStringLiteral("SELECT ") + columnasMetodo +
-                                        QStringLiteral(" FROM METDITRASU WHERE medi_clve_sis = ? AND "
-                                                       "medi_tipo_disu = ? ORDER BY rowid"),
-                                    {clave, tipo}, metodos))
+  if (core::Filas_Escritas_Iguales(base, QStringLiteral("DISPSUST"), columnasMaterial,
+                                   QStringLiteral("disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo}, materiales) &&
+      core::Filas_Escritas_Iguales(base, QStringLiteral("DIFINSUS"), columnasSustancia,
+                                   QStringLiteral("difi_clve_sis = ? AND difi_tipo_disu = ?"), {clave, tipo},
+                                   sustancias) &&
+      core::Filas_Escritas_Iguales(base, QStringLiteral("METDITRASU"), columnasMetodo,
+                                   QStringLiteral("medi_clve_sis = ? AND medi_tipo_disu = ?"), {clave, tipo},
+                                   metodos))
     return;
   base.Execute(QStringLiteral("DELETE FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo},
                db::dbFailOnError);

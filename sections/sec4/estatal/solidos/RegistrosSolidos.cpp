@@ -79,11 +79,9 @@ QMap<int, int> Renumera(db::Database& base, const QString& reporte, const TablaR
     std::vector<QVariantList> filas;
     filas.reserve(size_t(valores.size()));
     for (int i = 0; i < valores.size(); ++i) filas.push_back(QVariantList{i + 1} + valores.at(i));
-    mismos = core::Filas_Guardadas_Iguales(
-                 base,
-                 QStringLiteral("SELECT ") + QLatin1String(t.clave) + ", " + t.campos.join(", ") + " FROM " +
-                     QLatin1String(t.tabla) + " WHERE " + QLatin1String(t.sis) + " = ? ORDER BY rowid",
-                 {reporte}, filas);
+    mismos = core::Filas_Escritas_Iguales(base, QLatin1String(t.tabla),
+                                          QLatin1String(t.clave) + QStringLiteral(", ") + t.campos.join(", "),
+                                          QLatin1String(t.sis) + QStringLiteral(" = ?"), {reporte}, filas);
     if (mismos) {
       db::Lectura suelto = base.Lee(QStringLiteral("SELECT 1 FROM ") + hijos + " WHERE " + hijosSis + " = ? AND (" +
                                         hijosPadre + " <= 0 OR " + hijosPadre + " > ?) LIMIT 1",
