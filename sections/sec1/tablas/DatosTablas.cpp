@@ -162,13 +162,18 @@ std::vector<RenglonInsumo> Lee_Insumos(const QString& tipo) {
       },
       &RenglonInsumo::puntos);
   lista(
-      QStringLiteral("SELECT f.fain_clve_mapri, f.fain_falm, f.fain_otra FROM FORALMIN f "
+      QStringLiteral("SELECT f.fain_clve_mapri, f.fain_falm, f.fain_otra, f.fain_ccap, f.fain_ucap FROM FORALMIN f "
                      "WHERE f.fain_clve_sis = ? AND f.fain_clve_tipo = ? ORDER BY f.fain_clve_mapri, f.rowid"),
       [](const db::Lectura& rs) {
         QString item = core::Texto_Campo(rs.Valor(1));
         if (item == QLatin1String("OF")) {
           const QString otra = core::Texto_Campo(rs.Valor(2)).trimmed();
           item = otra.isEmpty() ? QString() : QStringLiteral("OF:") + otra;
+        } else if (const QString unidad = core::Texto_Campo(rs.Valor(4)).trimmed(); !unidad.isEmpty()) {
+          // A capacity stored with its unit (a restored file may bring one) is shown in the form the
+          // save reads back, so that saving the table again keeps it instead of writing 0 over it.
+          const QString capacidad = core::Texto_Campo(rs.Valor(3)).trimmed();
+          item += u'[' + (capacidad.isEmpty() || capacidad == u"0" ? unidad : capacidad + u' ' + unidad) + u']';
         }
         return item;
       },

@@ -138,14 +138,33 @@ TEST_F(Insumos, GuardarUnTipoSoloReescribeEseTipoNumeradoDesdeUno) {
   EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = 'SS'"),
                   {Clave()}),
             QStringList{QStringLiteral("1")});
-  // The reload shows the stored rows, the empty chemical name as "NA".
+  // The reload shows the stored rows, the empty chemical name as "NA", a capacity with its unit.
   EXPECT_EQ(Contenido(*f.mshGrid),
             (QStringList{QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
                          QStringLiteral("Etiquetas|NA||7|S|CAJ|300|pza"),
-                         QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL|2|ton")}));
+                         QStringLiteral("Cloro|Cloro|7782-50-5|3|GP|CIL[20 m3]|2|ton")}));
 }
 
 // A save of the rows as they were stored and read back writes nothing; a change writes them.
+// A storage form stored with a capacity and its unit (as a restored file may bring it) is shown with
+// them and kept by a save after an edit of the table, instead of being written back as capacity 0.
+TEST_F(Insumos, UnaCapacidadGuardadaDeLaFormaDeAlmacenamientoSeMuestraYSeConserva) {
+  Insumo(QStringLiteral("PT"), QStringLiteral("1"), QStringLiteral("Harina"));
+  Insumo(QStringLiteral("PT"), QStringLiteral("2"), QStringLiteral("Sal"));
+  Inserta(QStringLiteral("UPDATE FORALMIN SET fain_falm = 'CIL', fain_ccap = '20', fain_ucap = 'm3' "
+                         "WHERE fain_clve_sis = ? AND fain_clve_mapri = '1'"),
+          {Clave()});
+  frmSec1_2& f = Abre();
+  EXPECT_EQ(Contenido(*f.mshGrid),
+            (QStringList{QStringLiteral("Harina|NA||5|S|CIL[20 m3]|4|kg"), QStringLiteral("Sal|NA||5|S|COS|4|kg")}));
+  f.mshGrid->SetTextMatrix(2, 7, QStringLiteral("5"));
+  Guarda();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT fain_clve_mapri, fain_falm, fain_ccap, fain_ucap FROM FORALMIN "
+                                 "WHERE fain_clve_sis = ? ORDER BY fain_clve_mapri"),
+                  {Clave()}),
+            (QStringList{QStringLiteral("1|CIL|20|m3"), QStringLiteral("2|COS|0|~")}));
+}
+
 TEST_F(Insumos, GuardarSinCambiosNoEscribeYUnCambioSi) {
   frmSec1_2& f = Abre();
   Llena(*f.mshGrid, {QStringLiteral("Resina|Estireno|100-42-5|3,5|LN|TAN,OF:Silo|12.5|kg"),
