@@ -61,7 +61,7 @@ QString Item_Equipo(const Recordset& rs) {
 
 }  // namespace
 
-QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, short nA, short nB) {
+QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, int nA, int nB) {
   if (nA <= 0 || nB <= 0) return {};
   const QStringList a = Piezas(listaA, nA);
   const QStringList b = Piezas(listaB, nB);

@@ -12,7 +12,7 @@ namespace zqv::core {
 // joined by ", " in listaB's order. Both lists are process numbers each followed by ", "; nA and
 // nB are their numbers of items. Empty when either count is 0 or less. A process with no diagram
 // row, or with an empty name, is left out.
-QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, short nA, short nB);
+QString Lista_Procesos_Faltantes(const QString& listaA, const QString& listaB, int nA, int nB);
 
 // The equipment related to a process, one item per equipment joined by ", ": its code, ":" and
 // the other-equipment text when there is one, then " '" + catalogue description + "'". The process

@@ -41,6 +41,18 @@ TEST_F(RutinasProcesoTest, ProcesosFaltantesEnCualquierOrden) {
         << c.insumos << " / " << c.diagrama;
 }
 
+// A diagram of more processes than a 16-bit count holds still names the one that no input covers.
+TEST_F(RutinasProcesoTest, ProcesosFaltantesDeUnDiagramaDeMuchosProcesos) {
+  Proceso(2, QStringLiteral("Moldeo"));
+  constexpr int kProcesos = 40000;
+  QString todos, cubiertos;
+  for (int p = 1; p <= kProcesos; ++p) {
+    todos += QString::number(p) + QStringLiteral(", ");
+    if (p != 2) cubiertos += QString::number(p) + QStringLiteral(", ");
+  }
+  EXPECT_EQ(Lista_Procesos_Faltantes(cubiertos, todos, kProcesos - 1, kProcesos), QStringLiteral("Moldeo"));
+}
+
 TEST_F(RutinasProcesoTest, EquiposDelProcesoPorNumeroOPorNombre) {
   const QString clave = G().gsReporte[0];
   Proceso(5, QStringLiteral("Caldera d'agua"));

@@ -570,7 +570,7 @@ void frmSec1_2::Evalua_Criterios() {
     for (; !rp.Eof(); rp.MoveNext()) cubiertos.insert(rp.Fields(0).Value().toInt());
     rp.Close();
     QString listaTodos, listaCubiertos;
-    short nTodos = 0, nCubiertos = 0;
+    int nTodos = 0, nCubiertos = 0;
     auto rd = base.OpenRecordset(
         QStringLiteral(
             "SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ? AND depro_mapr = 'SI' ORDER BY rowid"),
