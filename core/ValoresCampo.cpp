@@ -1,5 +1,7 @@
 #include "core/ValoresCampo.h"
 
+#include <algorithm>
+
 #include "core/Busquedas.h"
 
 namespace zqv::core {
@@ -89,6 +91,17 @@ void Inserta_Filas(db::Database& base, const QString& tabla, const QString& colu
   db::Statement inserta = base.Prepare(
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas, marcas.join(QStringLiteral(", "))));
   for (const QVariantList& fila : filas) inserta.Execute(fila);
+}
+
+void Reescribe_Filas(db::Database& base, const std::vector<FilasDeTabla>& tablas, const QVariantList& valores) {
+  // A save of the rows as they were read rewrote every row of a large table.
+  if (std::all_of(tablas.begin(), tablas.end(), [&](const FilasDeTabla& t) {
+        return Filas_Escritas_Iguales(base, t.tabla, t.columnas, t.donde, valores, t.filas);
+      }))
+    return;
+  for (auto t = tablas.rbegin(); t != tablas.rend(); ++t)
+    base.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(t->tabla, t->donde), valores, db::dbFailOnError);
+  for (const FilasDeTabla& t : tablas) Inserta_Filas(base, t.tabla, t.columnas, t.filas);
 }
 
 }  // namespace zqv::core

@@ -45,6 +45,18 @@ bool Filas_Escritas_Iguales(db::Database& base, const QString& tabla, const QStr
 void Inserta_Filas(db::Database& base, const QString& tabla, const QString& columnas,
                    const std::vector<QVariantList>& filas);
 
+// The rows of one table that a save writes: those of `tabla` that `donde` selects, replaced by
+// `filas` (each in the order of `columnas`).
+struct FilasDeTabla {
+  QString tabla, columnas, donde;
+  const std::vector<QVariantList>& filas;
+};
+// Writes each table's rows in place of those `donde` selects with `valores` bound, unless every
+// table already holds them as they stand, in the order written (then nothing is written). The
+// tables' rows are deleted last listed first and inserted in the order listed. Within the
+// caller's transaction.
+void Reescribe_Filas(db::Database& base, const std::vector<FilasDeTabla>& tablas, const QVariantList& valores);
+
 // Column names paired with their values.
 using Campos = QList<std::pair<QString, QVariant>>;
 

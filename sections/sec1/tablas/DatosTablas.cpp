@@ -227,24 +227,14 @@ void Guarda_Insumos_Base(const QString& tipo, const std::vector<RenglonInsumo>& 
       "fain_clve_sis, fain_clve_mapri, fain_clve_tipo, fain_clve, fain_falm, fain_otra, fain_ccap, fain_ucap");
 
   db::Transaccion transaccion(base);
-  // A save of the rows as they were read rewrote every row of a large table: rows already stored
-  // as they stand, in the order they were written, are left as they are.
-  if (core::Filas_Escritas_Iguales(base, QStringLiteral("MATPRI"), columnasInsumo,
-                                   QStringLiteral("mapri_clve_sis = ? AND mapri_tipo = ?"), {clave, tipo}, insumos) &&
-      core::Filas_Escritas_Iguales(base, QStringLiteral("PCONSUM"), columnasPunto,
-                                   QStringLiteral("pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo}, puntos) &&
-      core::Filas_Escritas_Iguales(base, QStringLiteral("FORALMIN"), columnasForma,
-                                   QStringLiteral("fain_clve_sis = ? AND fain_clve_tipo = ?"), {clave, tipo}, formas))
-    return;
-  base.Execute(QStringLiteral("DELETE FROM FORALMIN WHERE fain_clve_sis = ? AND fain_clve_tipo = ?"),
-               {clave, tipo}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM PCONSUM WHERE pcon_clve_sis = ? AND pcon_tipo = ?"), {clave, tipo},
-               db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MATPRI WHERE mapri_tipo = ? AND mapri_clve_sis = ?"),
-               {tipo, clave}, db::dbFailOnError);
-  core::Inserta_Filas(base, QStringLiteral("MATPRI"), columnasInsumo, insumos);
-  core::Inserta_Filas(base, QStringLiteral("PCONSUM"), columnasPunto, puntos);
-  core::Inserta_Filas(base, QStringLiteral("FORALMIN"), columnasForma, formas);
+  core::Reescribe_Filas(base,
+                        {{QStringLiteral("MATPRI"), columnasInsumo,
+                          QStringLiteral("mapri_clve_sis = ? AND mapri_tipo = ?"), insumos},
+                         {QStringLiteral("PCONSUM"), columnasPunto,
+                          QStringLiteral("pcon_clve_sis = ? AND pcon_tipo = ?"), puntos},
+                         {QStringLiteral("FORALMIN"), columnasForma,
+                          QStringLiteral("fain_clve_sis = ? AND fain_clve_tipo = ?"), formas}},
+                        {clave, tipo});
   transaccion.Commit();
 }
 

@@ -158,27 +158,14 @@ void Guarda_Insumos(db::Database& base, const QString& clave, const QString& cat
   const QString columnasModo = QStringLiteral("masu_clve_sis, masu_clve_insu, masu_clve_tima, masu_abre, masu_otro");
   const QString columnasSustancia = QStringLiteral(
       "idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas, idsu_peso, idsu_cant, idsu_unid");
-  // A save of the rows as they were read rewrote every row of a large table: rows already stored
-  // as they stand, in the order they were written, are left as they are.
-  const auto iguales = [&](const QString& tabla, const QString& columnas, const char* sis, const char* tima,
-                           const std::vector<QVariantList>& filas) {
-    return core::Filas_Escritas_Iguales(base, tabla, columnas,
-                                        QStringLiteral("%1 = ? AND %2 = ?").arg(QLatin1String(sis), QLatin1String(tima)),
-                                        {clave, categoria}, filas);
-  };
-  if (iguales(QStringLiteral("INSUZOLP"), columnasMaterial, "insu_clve_sis", "insu_tima", materiales) &&
-      iguales(QStringLiteral("MANESUST"), columnasModo, "masu_clve_sis", "masu_clve_tima", modos) &&
-      iguales(QStringLiteral("IDENSUST"), columnasSustancia, "idsu_clve_sis", "idsu_clve_tima", sustancias))
-    return;
-  base.Execute(QStringLiteral("DELETE FROM INSUZOLP WHERE insu_clve_sis = ? AND insu_tima = ?"),
-               {clave, categoria}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM MANESUST WHERE masu_clve_sis = ? AND masu_clve_tima = ?"),
-               {clave, categoria}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM IDENSUST WHERE idsu_clve_sis = ? AND idsu_clve_tima = ?"),
-               {clave, categoria}, db::dbFailOnError);
-  core::Inserta_Filas(base, QStringLiteral("INSUZOLP"), columnasMaterial, materiales);
-  core::Inserta_Filas(base, QStringLiteral("MANESUST"), columnasModo, modos);
-  core::Inserta_Filas(base, QStringLiteral("IDENSUST"), columnasSustancia, sustancias);
+  core::Reescribe_Filas(base,
+                        {{QStringLiteral("INSUZOLP"), columnasMaterial,
+                          QStringLiteral("insu_clve_sis = ? AND insu_tima = ?"), materiales},
+                         {QStringLiteral("MANESUST"), columnasModo,
+                          QStringLiteral("masu_clve_sis = ? AND masu_clve_tima = ?"), modos},
+                         {QStringLiteral("IDENSUST"), columnasSustancia,
+                          QStringLiteral("idsu_clve_sis = ? AND idsu_clve_tima = ?"), sustancias}},
+                        {clave, categoria});
   transaccion.Commit();
 }
 

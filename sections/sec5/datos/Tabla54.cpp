@@ -244,26 +244,14 @@ void Guarda_Tratamientos(db::Database& base, const QString& clave, const QString
       "difi_clve_sis, difi_clve_disu, difi_tipo_disu, difi_cas, difi_cant, difi_unid, difi_efic");
   const QString columnasMetodo =
       QStringLiteral("medi_clve_sis, medi_clve_disu, medi_tipo_disu, medi_cas, medi_met, medi_otro");
-  // Rows that are already stored as they stand, in the order they were written, are not written
-  // again.
-  if (core::Filas_Escritas_Iguales(base, QStringLiteral("DISPSUST"), columnasMaterial,
-                                   QStringLiteral("disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo}, materiales) &&
-      core::Filas_Escritas_Iguales(base, QStringLiteral("DIFINSUS"), columnasSustancia,
-                                   QStringLiteral("difi_clve_sis = ? AND difi_tipo_disu = ?"), {clave, tipo},
-                                   sustancias) &&
-      core::Filas_Escritas_Iguales(base, QStringLiteral("METDITRASU"), columnasMetodo,
-                                   QStringLiteral("medi_clve_sis = ? AND medi_tipo_disu = ?"), {clave, tipo},
-                                   metodos))
-    return;
-  base.Execute(QStringLiteral("DELETE FROM DISPSUST WHERE disu_clve_sis = ? AND disu_tipo = ?"), {clave, tipo},
-               db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM DIFINSUS WHERE difi_clve_sis = ? AND difi_tipo_disu = ?"),
-               {clave, tipo}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM METDITRASU WHERE medi_clve_sis = ? AND medi_tipo_disu = ?"),
-               {clave, tipo}, db::dbFailOnError);
-  core::Inserta_Filas(base, QStringLiteral("DISPSUST"), columnasMaterial, materiales);
-  core::Inserta_Filas(base, QStringLiteral("DIFINSUS"), columnasSustancia, sustancias);
-  core::Inserta_Filas(base, QStringLiteral("METDITRASU"), columnasMetodo, metodos);
+  core::Reescribe_Filas(base,
+                        {{QStringLiteral("DISPSUST"), columnasMaterial,
+                          QStringLiteral("disu_clve_sis = ? AND disu_tipo = ?"), materiales},
+                         {QStringLiteral("DIFINSUS"), columnasSustancia,
+                          QStringLiteral("difi_clve_sis = ? AND difi_tipo_disu = ?"), sustancias},
+                         {QStringLiteral("METDITRASU"), columnasMetodo,
+                          QStringLiteral("medi_clve_sis = ? AND medi_tipo_disu = ?"), metodos}},
+                        {clave, tipo});
   transaccion.Commit();
 }
 
