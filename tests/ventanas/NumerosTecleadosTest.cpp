@@ -165,6 +165,16 @@ const QMap<QString, const char*>& Sin_Numero_Tecleado() {
   return ventanas;
 }
 
+// Windows whose saves store nothing typed into the filled report's rows, each with why: the saving
+// walk passes over them. Any other window that reads numbers and stores none of them fails.
+const QMap<QString, const char*>& No_Guardan_Del_Reporte_Lleno() {
+  static const QMap<QString, const char*> ventanas = {
+      {"frmSec2_2", "el renglón del reporte lleno queda incompleto al teclear en él"},
+      {"frmSec4_3P2", "el renglón del reporte lleno queda incompleto al teclear en él"},
+  };
+  return ventanas;
+}
+
 // Text columns whose key set holds neither "." nor ",": every case that types one of them must
 // be refused with a message where it is typed, never dropped ("1234.75" as "123475").
 const QSet<QString>& Rechazan_Punto_Y_Coma() {
@@ -1111,10 +1121,13 @@ TEST_P(NumeroGuardado, SeGuardaElNumeroTecleadoYSeVeAlVolverAAbrir) {
         GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
       FAIL() << nombre.toStdString() << ": 0 columnas y cajas con su valor guardado revisado";
     }
-    // A window whose saves the filled report does not satisfy says why, by its messages.
+    // A window whose saves the filled report does not satisfy says why, by its messages; it is passed
+    // over only when it stands on the argued list.
     ASSERT_FALSE(sinGuardar.isEmpty()) << nombre.toStdString() << " lee números y no se revisó ningún valor guardado";
-    GTEST_SKIP() << nombre.toStdString() << " no guarda desde el reporte lleno: "
-                 << sinGuardar.join(QStringLiteral("; ")).toStdString();
+    const auto por = No_Guardan_Del_Reporte_Lleno().find(nombre);
+    if (por == No_Guardan_Del_Reporte_Lleno().end())
+      FAIL() << nombre.toStdString() << " no guarda desde el reporte lleno: " << sinGuardar.join(QStringLiteral("; ")).toStdString();
+    GTEST_SKIP() << nombre.toStdString() << ": " << por.value() << "; dijo: " << sinGuardar.join(QStringLiteral("; ")).toStdString();
   }
 }
 
@@ -1390,9 +1403,10 @@ class FallaDeBase : public GuardadoDirecto {
     for (const auto* sinNumeros : {&Sin_Numeros(), &Sin_Numero_Tecleado()})
       if (const auto sin = sinNumeros->find(nombre); sin != sinNumeros->end())
         GTEST_SKIP() << nombre.toStdString() << ": " << sin.value();
-    // Table 2.2 finds the filled report's row incomplete once a number is typed into it, and drops
-    // it as the user answers its question: there is no stored row for the walk to save.
-    if (nombre == u"frmSec2_2") GTEST_SKIP() << "el renglón del reporte lleno queda incompleto al teclear en él";
+    // A window that finds the filled report's row incomplete once a number is typed into it drops it
+    // as the user answers its question: there is no stored row for the walk to save.
+    if (const auto por = No_Guardan_Del_Reporte_Lleno().find(nombre); por != No_Guardan_Del_Reporte_Lleno().end())
+      GTEST_SKIP() << nombre.toStdString() << ": " << por.value();
     Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
       if (!Guardar_En_Pantalla(*forma)) GTEST_SKIP() << nombre.toStdString() << " no muestra Guardar";
       Guarda_Real(*forma);

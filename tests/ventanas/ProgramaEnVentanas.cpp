@@ -253,6 +253,18 @@ void ProgramaEnVentanas::Llena_Reporte_Lleno() {
   Ejecuta(QStringLiteral("INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_dire, espr_cant, "
                          "espr_unid) VALUES (?, 1, 1, ?, ?, 2.5, '3')"),
           {kClave, QStringLiteral("Proveedora del Centro"), QStringLiteral("Av. Juárez 12")});
+  // Table 4.3 by company, which the backup does not carry either: the establishment's own wastes,
+  // one named by its norm key, one by its identification key and a mark, each complete (quantity
+  // and unit), as that window stores them.
+  for (const auto& [tabla, campo] : {std::pair{"EMARESPE", "emar_clve_sis"}, std::pair{"MANREPE", "marp_clve_sis"},
+                                     std::pair{"TRAEMAREP", "tram_clve_sis"}})
+    Ejecuta(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(tabla), QLatin1String(campo)), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO EMARESPE (emar_clve_sis, emar_clve_emp, emar_nra) VALUES (?, 99999, ?)"),
+          {kClave, kNra});
+  Ejecuta(QStringLiteral("INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_nom, marp_clve_res, "
+                         "marp_c, marp_tipo, marp_moda, marp_cant, marp_unid) VALUES (?, 99999, 1, 'RP1.1/01', NULL, "
+                         "NULL, 'TDE', 'RE1', 1234.0625, '2'), (?, 99999, 2, NULL, 'A1', 'X', 'TDE', 'RE1', 2.5, '3')"),
+          {kClave, kClave});
   reporteLleno = true;
 }
 
