@@ -85,8 +85,14 @@ class frmSec4_3_Fix::Origen : public dialogos::OrigenLista {
   void Dibujo_De_Modificado() override {
     transportes_ ? forma_.Dibujo_De_Modificado_Trans() : forma_.Dibujo_De_Modificado();
   }
+  // Enter on a list of the last row's last column.
   void Agrega_Renglon_a_Grid() override {
-    transportes_ ? forma_.Agrega_Renglon_a_Grid_Trans() : forma_.Agrega_Renglon_a_Grid();
+    if (transportes_) {
+      forma_.Agrega_Renglon_a_Grid_Trans();
+      return;
+    }
+    forma_.Agrega_Renglon_a_Grid();
+    forma_.renglonAutomatico.Agregado(grid_);
   }
 
  private:
@@ -404,6 +410,7 @@ void frmSec4_3_Fix::Encabezados_De_Grid() {
 void frmSec4_3_Fix::Limpia_Grid_Residuos() {
   bPintando = true;
   lstClave.clear();
+  renglonAutomatico.Olvida();
   mshGrid->SetRows(2);
   mshGrid->Pinta_Celda_Actual(1, 0, 0, 0);
   mshGrid->SetCellPicture(QPixmap());
@@ -998,7 +1005,8 @@ void frmSec4_3_Fix::Guarda_Residuos() {
     return;
   }
   bool incompletos = false;
-  for (int r = 1; r < mshGrid->Rows(); ++r) incompletos = Verifica_Renglon_Incompleto(r) || incompletos;
+  for (int r = 1; r < mshGrid->Rows(); ++r)
+    if (!renglonAutomatico.Es(*mshGrid, r)) incompletos = Verifica_Renglon_Incompleto(r) || incompletos;
   if (incompletos &&
       ui::MsgBox(QString::fromUtf8(
                      "No se capturaron todos los datos, si continua, \r\nse perderán los renglones con "

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "core/ui/EdicionGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ImageList.h"
 
@@ -146,6 +147,9 @@ class frmSec4_3_Fix : public ui::Forma {
   bool bPintando = false;
   // The stored waste number of each waste grid row, in row order (new rows have none).
   QList<long> lstClave;
+  // The row Enter starts after the waste grid's last one, which asks about no missing data while
+  // nothing is typed into it.
+  core::RenglonAutomatico renglonAutomatico;
   ui::ImageList imgPrueba;
   std::unique_ptr<Origen> origenResiduos, origenTransportes;
   std::unique_ptr<dialogos::frmCombo1> dlgCombo1;

@@ -1,0 +1,85 @@
+// Table 4.3 by company in real windows, filled as its user fills it: each cell through the list or
+// box its first key opens, left with Enter, which from the row's last column starts the next row.
+// Guardar stores the row filled without asking about the row Enter started, and the window opened
+// again shows what was stored.
+#include <QPointer>
+
+#include "core/Globales.h"
+#include "core/LecturaNumeros.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/TreeView.h"
+#include "sections/sec4/empresas43/frmSec4_3_Fix.h"
+#include "tests/support/Herramientas.h"
+#include "tests/ventanas/EntradaReal.h"
+#include "tests/ventanas/ProgramaEnVentanas.h"
+
+namespace zqv::pruebas {
+namespace {
+
+class Empresas43EnVentanas : public ProgramaEnVentanas {
+ protected:
+  // The window opened as the walks open it, on the establishment's own wastes.
+  empresas43::frmSec4_3_Fix* Abre_Establecimiento() {
+    auto* arbol = qobject_cast<empresas43::frmSec4_3_Fix*>(Abre_Del_Registro(QStringLiteral("frmSec4_3_Fix")).data());
+    if (!arbol) return nullptr;
+    if (real::A_La_Vista(arbol->optTipo[0]) && !arbol->optTipo[0]->Value()) real::Clic(arbol->optTipo[0]);
+    return Hasta([&] { return arbol->Empresa_Actual() == u"99999"; }) ? arbol : nullptr;
+  }
+
+  // Types `teclas` on the cell, as the user does: a click, the keys, Enter.
+  static void Llena_Celda(ui::FlexGrid& grid, int fila, int col, const QString& teclas) {
+    real::Clic_Celda(grid, fila, col);
+    real::Escribe(teclas);
+    real::Tecla(Qt::Key_Return);
+  }
+
+  // What the establishment's one stored waste holds in `columna`.
+  static QString Guardado(const char* columna) {
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT %1 FROM MANREPE WHERE marp_clve_sis = ? AND marp_clve_emp = 99999").arg(QLatin1String(columna)),
+        {kClave}, db::dbOpenSnapshot);
+    return rs.Eof() ? QString() : rs.Fields(0).Value().toString();
+  }
+};
+
+TEST_F(Empresas43EnVentanas, UnRenglonLlenadoConEnterSeGuardaSinPreguntarPorElQueEmpiezaEnter) {
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  empresas43::frmSec4_3_Fix* arbol = Abre_Establecimiento();
+  ASSERT_TRUE(arbol) << "la tabla 4.3 por empresa no mostró el establecimiento";
+  ui::FlexGrid& grid = *arbol->mshGrid;
+  ASSERT_EQ(grid.Rows(), 2) << "el establecimiento ya tenía residuos";
+
+  Llena_Celda(grid, 1, 1, QStringLiteral("RP1.1/01"));
+  ASSERT_TRUE(Hasta([&] { return grid.TextMatrix(1, 1) == u"RP1.1/01"; })) << "la norma quedó \"" << grid.TextMatrix(1, 1).toStdString() << '"';
+  Llena_Celda(grid, 1, 11, QStringLiteral("12.5"));
+  ASSERT_TRUE(Hasta([&] { return grid.TextMatrix(1, 11) == u"12.5"; })) << "la cantidad quedó \"" << grid.TextMatrix(1, 11).toStdString() << '"';
+  // Enter on the unit, the row's last column, starts the next row.
+  Llena_Celda(grid, 1, 12, QStringLiteral("kg"));
+  ASSERT_TRUE(Hasta([&] { return grid.TextMatrix(1, 12) == u"kg" && grid.Rows() == 3; }))
+      << "la unidad quedó \"" << grid.TextMatrix(1, 12).toStdString() << "\" con " << grid.Rows() << " renglones";
+
+  const int desde = int(servicio->Mensajes().size());
+  real::Clic(arbol->cmdComando1[1]);
+  Deja_Vigilar();
+  EXPECT_TRUE(servicio->Mensajes().mid(desde).isEmpty())
+      << "Guardar dijo: " << servicio->Mensajes().mid(desde).join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(Guardado("marp_nom"), QStringLiteral("RP1.1/01"));
+  EXPECT_EQ(core::Lee_Numero(Guardado("marp_cant")).valor, 12.5);
+  EXPECT_EQ(Guardado("marp_unid"), QStringLiteral("2"));
+
+  // Closing asks nothing: the window holds what is stored.
+  const int alCerrar = int(servicio->Mensajes().size());
+  Cierra(arbol);
+  EXPECT_TRUE(servicio->Mensajes().mid(alCerrar).isEmpty())
+      << "al cerrar dijo: " << servicio->Mensajes().mid(alCerrar).join(QStringLiteral(" / ")).toStdString();
+  arbol = Abre_Establecimiento();
+  ASSERT_TRUE(arbol) << "la tabla 4.3 por empresa no se volvió a abrir";
+  EXPECT_EQ(arbol->mshGrid->TextMatrix(1, 1), QStringLiteral("RP1.1/01"));
+  EXPECT_EQ(arbol->mshGrid->TextMatrix(1, 11), QStringLiteral("12.5"));
+  EXPECT_EQ(arbol->mshGrid->TextMatrix(1, 12), QStringLiteral("kg"));
+}
+
+}  // namespace
+}  // namespace zqv::pruebas
