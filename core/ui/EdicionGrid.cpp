@@ -98,8 +98,10 @@ bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada) {
 }
 
 void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo) {
-  if (grid.Col() < grid.Cols() - 1) {
-    grid.SetCol(grid.Col() + 1);
+  // The columns the grid keeps for itself (no width) are passed over: the last the user sees ends
+  // the row.
+  if (const int siguiente = grid.SiguienteColVisible(grid.Col()); siguiente != grid.Col()) {
+    grid.SetCol(siguiente);
     return;
   }
   if (grid.Row() == grid.Rows() - 1)

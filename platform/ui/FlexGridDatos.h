@@ -284,6 +284,11 @@ struct FlexGrid::Datos {
   int PrimeraCol() const;
   int UltimaCol() const;
   bool Navega(int tecla, Qt::KeyboardModifiers mods);
+  // The current cell lies in a column the grid keeps for itself (of no width): the user sees no
+  // cursor there, so it takes no key.
+  bool CeldaOculta() const;
+  // A key on such a cell: a move brings the cursor to a cell in sight; anything else does nothing.
+  void Tecla_En_Celda_Oculta(int tecla);
 
   float XTwips(const QPointF& pos) const { return float((pos.x() + q->viewport()->x()) * kTwipsPorPixel); }
   float YTwips(const QPointF& pos) const { return float((pos.y() + q->viewport()->y()) * kTwipsPorPixel); }

@@ -258,10 +258,42 @@ bool FlexGrid::Datos::Navega(int tecla, Qt::KeyboardModifiers mods) {
   return true;
 }
 
+bool FlexGrid::Datos::CeldaOculta() const {
+  return Filas() > filasFijas && col >= columnasFijas && col < Cols() && !ColVisibleEn(col);
+}
+
+void FlexGrid::Datos::Tecla_En_Celda_Oculta(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      Navega(tecla, Qt::NoModifier);
+      break;
+    default:
+      return;
+  }
+  if (!CeldaOculta()) return;
+  int c = SiguienteCol(col, 1);
+  if (c == col) c = SiguienteCol(col, -1);
+  if (c != col) MueveCelda(fila, c, true);
+}
+
 // --- Key events ---
 
 void FlexGrid::keyPressEvent(QKeyEvent* evento) {
   Despacha_Evento(this, "KeyDown", [&] {
+    // Left there by code, a cell the user cannot see would lay its editor where nothing shows and
+    // keep the keyboard in it, and what is typed there is stored nowhere.
+    if (d->CeldaOculta()) {
+      d->Tecla_En_Celda_Oculta(evento->key());
+      evento->accept();
+      return;
+    }
     int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
     if (codigo != 0) {
       emit KeyDown(codigo, EstadoShift(evento->modifiers()));
@@ -276,6 +308,10 @@ void FlexGrid::keyPressEvent(QKeyEvent* evento) {
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* evento) {
   Despacha_Evento(this, "KeyUp", [&] {
+    if (d->CeldaOculta()) {
+      evento->accept();
+      return;
+    }
     int codigo = CodigoTeclaWindows(evento->key(), evento->modifiers());
     if (codigo != 0) emit KeyUp(codigo, EstadoShift(evento->modifiers()));
     evento->accept();

@@ -472,7 +472,7 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
         if (!core::Confirma_Numero(*Text1)) return;
         mshGrid->SetText(Text1->Text().trimmed());
       }
-      if (mshGrid->Col() < kColumnasSec3_21 - 1) mshGrid->SetCol(mshGrid->Col() + 1);
+      if (mshGrid->Col() < kColumnasSec3_21 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
       Text1->SetVisible(false);
       mshGrid->setFocus();
       KeyAscii = 0;
@@ -518,7 +518,7 @@ void frmsec3_21::Lista_KeyPress(ui::ListBox& lista, int& KeyAscii) {
         mshGrid->SetRow(mshGrid->Row() + 1);
       mshGrid->SetCol(2);
     } else {
-      mshGrid->SetCol(mshGrid->Col() + 1);
+      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     }
     lista.SetVisible(false);
     mshGrid->setFocus();

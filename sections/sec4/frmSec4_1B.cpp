@@ -432,7 +432,7 @@ void frmSec4_1B::lstCATUNID_KeyPress(int& KeyAscii) {
       mshGrid->SetRow(mshGrid->Row() + 1 < mshGrid->Rows() ? mshGrid->Row() + 1 : mshGrid->Row());
       mshGrid->SetCol(2);
     } else {
-      mshGrid->SetCol(mshGrid->Col() + 1);
+      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     }
     KeyAscii = 0;
   }

@@ -594,7 +594,7 @@ void FormaBloques::mshGrid_Scroll() {
 void FormaBloques::Siguiente_Celda() {
   FlexGrid& g = *mshGrid;
   if (g.Col() + 1 < g.Cols()) {
-    g.SetCol(g.Col() + 1);
+    g.SetCol(g.SiguienteColVisible(g.Col()));
     return;
   }
   if (g.Row() >= g.Rows() - 1) Agrega_Renglon_a_Grid();
@@ -655,7 +655,7 @@ void FormaBloques::cboCATSUSN_KeyPress(int Index, int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     cboCATSUSN_LostFocus(Index);
-    mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
+    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     mshGrid->SetFocus();
   }
 }

@@ -612,7 +612,7 @@ void FormaEmiTrans::Sustancia_Enter(int lista) {
     if (vecina >= 1 && vecina < mshGrid->Cols()) mshGrid->SetTextMatrix(mshGrid->Row(), vecina, QString());
   }
   Dibujo_De_Modificado();
-  mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
+  mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
   esta.SetVisible(false);
   esta.SetListIndex(-1);
   Regresa_A_Grid();
@@ -645,7 +645,7 @@ void FormaEmiTrans::cboCATUNID_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
     cboCATUNID_Click();
-    mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
+    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     cboCATUNID->SetVisible(false);
     cboCATUNID->SetListIndex(-1);
     Regresa_A_Grid();

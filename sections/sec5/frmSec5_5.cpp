@@ -367,7 +367,7 @@ void frmSec5_5::Limpia_Controles_Edicion() {
 }
 
 void frmSec5_5::Siguiente_Columna() {
-  if (mshGrid->Col() + 1 < mshGrid->Cols()) mshGrid->SetCol(mshGrid->Col() + 1);
+  if (mshGrid->Col() + 1 < mshGrid->Cols()) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
 }
 
 // ----------------------------------------------------------------------------- editors

@@ -306,7 +306,7 @@ void frmSec5_6::mshGrid_Scroll() { Oculta_Controles(); }
 void frmSec5_6::Siguiente_Celda() {
   FlexGrid& g = *mshGrid;
   if (g.Col() + 1 < g.Cols()) {
-    g.SetCol(g.Col() + 1);
+    g.SetCol(g.SiguienteColVisible(g.Col()));
     return;
   }
   if (g.Row() >= g.Rows() - 1) {
@@ -366,7 +366,7 @@ void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
     esta.SetVisible(false);
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
-    mshGrid->SetCol(std::min(mshGrid->Col() + 1, mshGrid->Cols() - 1));
+    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
     Lista_LostFocus(lista);
     mshGrid->SetFocus();
   } else {

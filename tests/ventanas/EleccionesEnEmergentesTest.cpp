@@ -427,7 +427,8 @@ TEST_F(EleccionesEnEmergentes, EnterEnUnaListaDelEditorGeneralEligeLaEntradaResa
     const QString celda = g.TextMatrix(2, c.columna);
     EXPECT_NE(celda, antes);
     EXPECT_TRUE(celda.split(u',').contains(siguiente)) << celda.toStdString();
-    EXPECT_EQ(g.Col(), c.columna + 1);
+    // On to the next column the user sees: past the type, the class this table does not show.
+    EXPECT_EQ(g.Col(), c.columna == sec4::estatal::kColTipo ? sec4::estatal::kColResiduo : c.columna + 1);
     servicio->OlvidaMensajes();
     real::Clic(forma->Herramientas->imgComando[0]);
     Deja_Vigilar();
@@ -1051,10 +1052,11 @@ TEST_F(EleccionesEnEmergentes, ElTipoDeDestinoElegidoSinDestinoSeGuardaYSeVeAlRe
   Cierra(tabla);
 }
 
-// The transport pop-up's type box, opened on its cell by a typed key, goes once the user clicks
-// another cell, and no type lands in that cell: the quantity clicked keeps the number stored, on
-// screen, after Guardar and when the pop-up is opened again.
-TEST_F(EleccionesEnEmergentes, ElTipoDelTransporteSeVaAlEntrarEnOtraCelda) {
+// Enter on the last box of the transport pop-up's address moves on to "Destino Final", the next
+// column the user sees: the type's column past the address, which the grid gives no room, takes no
+// key, and no unseen type box opens there to keep the keyboard. The quantity clicked then keeps the
+// number stored, on screen, after Guardar and when the pop-up is opened again.
+TEST_F(EleccionesEnEmergentes, ElDomicilioDelTransportePasaAlDestinoSinAbrirElTipoOculto) {
   using namespace sec4::estatal;
   Guarda_Residuo_411();
   Ejecuta(Q("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino) "
@@ -1075,9 +1077,7 @@ TEST_F(EleccionesEnEmergentes, ElTipoDelTransporteSeVaAlEntrarEnOtraCelda) {
   ASSERT_TRUE(transporte);
   ui::FlexGrid& g = *transporte->mshGrid;
   ASSERT_EQ(g.TextMatrix(4, kTrCantidad), Q("7"));
-  // The type's cell lies past the address, in a column the grid shows no room for: neither a click
-  // nor an arrow key reaches it, but Enter on the address's last box (its municipality) closes the
-  // address and moves the grid on to it, where a typed key opens its box.
+  // Enter on the address's last box (its municipality) closes the address.
   const QList<QWidget*> abiertas = Emergentes_Visibles();
   real::Clic_Celda(g, 4, kTrDireccion);
   real::Tecla(Qt::Key_Return);
@@ -1098,25 +1098,13 @@ TEST_F(EleccionesEnEmergentes, ElTipoDelTransporteSeVaAlEntrarEnOtraCelda) {
   }
   ASSERT_TRUE(municipio->hasFocus());
   real::Tecla(Qt::Key_Return);
-  ASSERT_TRUE(Hasta([&] { return (!domicilio || !domicilio->isVisible()) && g.Col() == kTrTipoDestino; }))
+  ASSERT_TRUE(Hasta([&] { return (!domicilio || !domicilio->isVisible()) && g.Col() == kTrDestino; }))
       << g.Col();
   real::Tecla(Qt::Key_M);
-  ASSERT_TRUE(Hasta([&] { return transporte->cboTipoDestino->isVisible(); }));
-  // The key dropped its list at the type it begins; the user folds the list and moves on.
-  QComboBox& tipo = *transporte->cboTipoDestino;
-  if (tipo.view() && tipo.view()->isVisible()) {
-    real::Tecla(Qt::Key_Escape);
-    ASSERT_TRUE(Hasta([&] { return !tipo.view()->isVisible(); }));
-  }
-  ASSERT_TRUE(tipo.isVisible());
+  EXPECT_FALSE(transporte->cboTipoDestino->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), &g);
+  Foto(Q("transporte_domicilio_enter_destino"));
   real::Clic_Celda(g, 4, kTrCantidad);
-  EXPECT_TRUE(Hasta([&] { return !transporte->cboTipoDestino->isVisible(); }))
-      << "el tipo quedó sobre su celda " << g.Row() << "," << g.Col() << " foco "
-      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("-"))
-      << " caja " << tipo.geometry().x() << "," << tipo.geometry().y() << " " << tipo.width() << "x" << tipo.height();
-  Foto(Q("tipo_transporte_tras_clic"));
-  // Still there, a choice in it would land in the cell the user is on.
-  if (transporte->cboTipoDestino->isVisible()) Elige_En_Combo(*transporte->cboTipoDestino, Q("Centro de Acopio"));
   EXPECT_EQ(g.TextMatrix(4, kTrCantidad), Q("7"));
   real::Clic(transporte->Herramientas->imgComando[0]);
   Sincroniza();

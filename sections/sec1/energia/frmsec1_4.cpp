@@ -216,7 +216,7 @@ void frmsec1_4::Avanza() {
     if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
     mshGrid->SetCol(1);
   } else {
-    mshGrid->SetCol(mshGrid->Col() + 1);
+    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
   }
 }
 

@@ -414,7 +414,7 @@ void frmSec1_1Pop2_11::Siguiente_Celda() {
     }
     g.SetCol(1);
   } else {
-    g.SetCol(g.Col() + 1);
+    g.SetCol(g.SiguienteColVisible(g.Col()));
   }
   g.SetFocus();
 }

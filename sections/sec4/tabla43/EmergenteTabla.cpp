@@ -185,7 +185,7 @@ void EmergenteTabla::Avanza_Celda() {
     if (grid->Row() < grid->Rows() - 1) grid->SetRow(grid->Row() + 1);
     grid->SetCol(1);
   } else {
-    grid->SetCol(grid->Col() + 1);
+    grid->SetCol(grid->SiguienteColVisible(grid->Col()));
   }
 }
 

@@ -373,6 +373,36 @@ TEST_F(FlexGridTest, LasFlechasMuevenLaCeldaDespuesDeKeyDown) {
   EXPECT_EQ(grid->Col(), 3);
 }
 
+// A column the grid keeps for itself (no width), made current by code, takes no key: neither its
+// form's handlers nor its editors hear of one typed there, and a move brings the cursor into sight.
+TEST_F(FlexGridTest, UnaCeldaSinAnchoNoTomaTeclasYLasFlechasLaDejan) {
+  QStringList eventos;
+  QObject::connect(grid, &FlexGrid::KeyDown, [&](int& KeyCode, int) { eventos << QString("D%1").arg(KeyCode); });
+  QObject::connect(grid, &FlexGrid::KeyPress, [&](int& KeyAscii) { eventos << QString("P%1").arg(KeyAscii); });
+  QObject::connect(grid, &FlexGrid::KeyUp, [&](int& KeyCode, int) { eventos << QString("U%1").arg(KeyCode); });
+  grid->SetColWidth(2, 0);
+  for (const auto& [tecla, fila, col] : {std::tuple{Qt::Key_A, 2, 2}, std::tuple{Qt::Key_Return, 2, 2},
+                                         std::tuple{Qt::Key_Delete, 2, 2}, std::tuple{Qt::Key_Right, 2, 3},
+                                         std::tuple{Qt::Key_Left, 2, 1}, std::tuple{Qt::Key_Down, 3, 3}}) {
+    grid->SetRow(2);
+    grid->SetCol(2);
+    eventos.clear();
+    grid->SetTextMatrix(2, 2, QStringLiteral("x"));
+    QTest::keyClick(grid, tecla);
+    EXPECT_EQ(grid->Row(), fila) << tecla;
+    EXPECT_EQ(grid->Col(), col) << tecla;
+    EXPECT_EQ(grid->TextMatrix(2, 2), QStringLiteral("x"));
+    // Only the release of a move, on the cell it reached, is heard.
+    EXPECT_TRUE(eventos.isEmpty() || (col != 2 && eventos.size() == 1 && eventos[0].startsWith(u'U')))
+        << tecla << ' ' << eventos.join(u' ').toStdString();
+  }
+  // Where the columns have a width, a key reaches the handlers as before.
+  grid->SetCol(1);
+  eventos.clear();
+  QTest::keyClick(grid, Qt::Key_A);
+  EXPECT_EQ(eventos, QStringList({"D65", "P97", "U65"}));
+}
+
 TEST_F(FlexGridTest, LasTeclasDesplazanParaMantenerLaCeldaALaVista) {
   grid->SetRows(100);
   int desplazamientos = 0;
