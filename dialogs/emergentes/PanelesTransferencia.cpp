@@ -4,6 +4,7 @@
 #include "dialogs/emergentes/CantidadesAnio.h"
 #include "platform/ui/ServicioUI.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/LlenaListas.h"
 #include "platform/ui/Teclado.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 
@@ -110,6 +111,20 @@ bool Pasa_Unidad(const ui::ComboBox& lista, ui::FlexGrid& grid) {
   const int blanco = texto.indexOf(QLatin1Char(' '));
   if (blanco >= 0) grid.SetText(texto.left(blanco).trimmed());
   return true;
+}
+
+void Coloca_Lista_En_Celda(ui::FlexGrid& grid, ui::ComboBox& lista, const QString& valor, bool porClave) {
+  lista.hide();
+  lista.SetListIndex(-1);
+  if (!valor.isEmpty()) core::Selecciona_Elemento_Lista(lista, valor, porClave);
+  core::Ubica_Control_En_Celda(grid, lista, grid.Row(), grid.Col());
+}
+
+void Escribe_Lista_En_Origen(ui::FlexGrid* origen, int columna, const QString& texto) {
+  if (!origen) return;
+  const QString actual = origen->TextMatrix(origen->Row(), columna);
+  if (actual != texto && (texto.trimmed().isEmpty() || Lee_Lista(actual.trimmed()) != Lee_Lista(texto.trimmed())))
+    origen->SetTextMatrix(origen->Row(), columna, texto);
 }
 
 void Oculta_Al_Salir(QObject& contexto, ui::TextBox& caja, std::function<QString(const QString&)> rechazo) {

@@ -52,6 +52,15 @@ bool Pasa_Cantidad(ui::TextBox& caja, ui::FlexGrid& grid);
 // the grid's current cell. False when the list is hidden or nothing is chosen.
 bool Pasa_Unidad(const ui::ComboBox& lista, ui::FlexGrid& grid);
 
+// Lays a list over the grid's current cell, the cell's value chosen in it first while it is still
+// hidden: the choice that only shows what the cell holds writes nothing (`porClave`: the value is
+// an entry's text before its first blank).
+void Coloca_Lista_En_Celda(ui::FlexGrid& grid, ui::ComboBox& lista, const QString& valor, bool porClave = true);
+// The opener's current row gets `texto` in `columna`, unless its cell already holds those values:
+// an editor that writes back what it read spells it its own way, and the opener would take the
+// rewrite for an edit.
+void Escribe_Lista_En_Origen(ui::FlexGrid* origen, int columna, const QString& texto);
+
 // A cell editor left while shown hides: the box empties, the list drops its choice. Hidden
 // first, so that the emptying writes nothing. `rechazo` gives why the box's text cannot be kept:
 // a box left holding such a text says so as it hides.

@@ -557,7 +557,7 @@ void frmSec4_1EstaPop2::Escribe_Columna(ui::FlexGrid& grid, int columna) {
   for (int r = 1; r < grid.Rows(); ++r) valores << grid.TextMatrix(r, columna);
   // The same frequency twice could not be told apart when the row is saved.
   const QString texto = Texto_Lista(kEtiquetas.at(columna), valores, columna == 2);
-  if (ui::FlexGrid* origen = MyParentGrid()) origen->SetTextMatrix(origen->Row(), columna + 2, texto);
+  Escribe_Lista_En_Origen(MyParentGrid(), columna + 2, texto);
 }
 
 // ---- Cell editors of the transfer grids -----------------------------------------------------------
@@ -575,7 +575,7 @@ void frmSec4_1EstaPop2::Grid_KeyPress(ui::FlexGrid& grid, int& KeyAscii) {
       break;
     case 1:
       KeyAscii = 0;
-      Coloca_Lista(grid, tres ? *cboUnid : *cboUnid2);
+      Coloca_Lista_En_Celda(grid, tres ? *cboUnid : *cboUnid2, grid.Text());
       break;
     case 2:
       if (!tres) break;

@@ -241,7 +241,7 @@ void frmSec4_1Pop2::Escribe_Columna_Transferencia(int columna) {
   // Years below the lowest kept are erased from the grid too.
   for (int r = 1; r < mshTra->Rows(); ++r)
     if (mshTra->TextMatrix(r, columna) != valores[r - 1]) mshTra->SetTextMatrix(r, columna, valores[r - 1]);
-  if (ui::FlexGrid* origen = MyParentGrid()) origen->SetTextMatrix(origen->Row(), columna + 2, texto);
+  Escribe_Lista_En_Origen(MyParentGrid(), columna + 2, texto);
 }
 
 void frmSec4_1Pop2::Escribe_Cantidades_Anio() {
@@ -266,9 +266,7 @@ void frmSec4_1Pop2::mshTra_KeyPress(int& KeyAscii) {
       break;
     case 1:
       KeyAscii = 0;
-      cboUnid->SetListIndex(-1);
-      core::Ubica_Control_En_Celda(*mshTra, *cboUnid, mshTra->Row(), mshTra->Col());
-      core::Selecciona_Elemento_Lista(*cboUnid, mshTra->Text().trimmed(), true);
+      Coloca_Lista_En_Celda(*mshTra, *cboUnid, mshTra->Text().trimmed());
       break;
     case 2:
       Coloca_Caja(*txtAnio, tecla);

@@ -1169,5 +1169,90 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) 
   }
 }
 
+
+// The same unit boxes opened on a stored row and left as they opened (Esc, or Enter on the unit
+// they show) are no edit: the opener's cell keeps its text to the last blank, and closing the
+// opener asks nothing. Another unit chosen is an edit: the opener asks, and Sí stores it. 4.2.1's
+// transfer holds two years, whose cell a rewrite by the pop-up spelled with other blanks.
+TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
+  struct Caso {
+    const char* abridor;
+    const char* emergente;
+    const char* grid;
+    const char* unidad;
+  };
+  const Caso casos[] = {
+      {"frmSec4_1BEsta", "frmSec4_1EstaPop2", "mshTra", "cboUnid"},
+      {"frmSec4_1BEsta2", "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+      {"frmSec4_1BEsta6", "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+      {"frmSec4_1B", "frmSec4_1Pop2", "mshTra", "cboUnid"},
+  };
+  constexpr int kColumnaUnidad = 3;
+  const QString pregunta = Q("Guarda y continua");
+  const auto preguntas = [&] { return int(servicio->Mensajes().filter(pregunta).size()); };
+  // 4.2.1's transfer of the filled report with a second year in another unit.
+  const auto dos_anios = [&] {
+    Ejecuta(Q("INSERT INTO ANIOGEN (agen_cant, agen_unid, agen_clve, agen_clve_sis, agen_clve_gmrp, agen_clve_trrp, "
+              "agen_anio) SELECT 30, CASE agen_unid WHEN '3' THEN '2' ELSE '3' END, 0, agen_clve_sis, agen_clve_gmrp, "
+              "agen_clve_trrp, agen_anio - 1 FROM ANIOGEN WHERE agen_clve_sis = ?"),
+            {Clave()});
+  };
+  bool dosAnios = false;
+  for (const Caso& caso : casos) {
+    for (const int salida : {int(Qt::Key_Escape), int(Qt::Key_Return), 0}) {
+      SCOPED_TRACE(QStringLiteral("%1, %2 %3, %4")
+                       .arg(Q(caso.abridor), Q(caso.emergente), Q(caso.unidad),
+                            salida == Qt::Key_Escape   ? Q("Esc")
+                            : salida == Qt::Key_Return ? Q("Enter en la unidad que muestra")
+                                                       : Q("otra unidad elegida"))
+                       .toStdString());
+      if (QLatin1String(caso.abridor) == QLatin1String("frmSec4_1B")) {
+        Llena_Reporte_Lleno();
+        if (!dosAnios) dos_anios();
+        dosAnios = true;
+      }
+      const CasoEmergente c = Abre_Emergente(caso.abridor, kColumnaUnidad, caso.emergente, true);
+      ASSERT_TRUE(c.editor);
+      auto* cantidades = c.editor->findChild<ui::FlexGrid*>(Q(caso.grid));
+      auto* unidad = c.editor->findChild<ui::ComboBox*>(Q(caso.unidad));
+      ASSERT_TRUE(cantidades && unidad);
+      const QString unidadAntes = cantidades->TextMatrix(1, 1);
+      ASSERT_FALSE(unidadAntes.isEmpty());
+      real::Clic_Celda(*cantidades, 1, 1);
+      real::Tecla(Qt::Key_Return);
+      ASSERT_TRUE(Hasta([&] { return real::A_La_Vista(unidad); })) << "no se abrió la unidad";
+      const int otra = unidad->currentIndex() == 0 ? 1 : 0;
+      const QString otraUnidad = unidad->itemText(otra).section(u' ', 0, 0);
+      if (salida != 0) {
+        real::Tecla(salida);
+      } else {
+        Elige_En_Combo(*unidad, otra);
+        real::Tecla(Qt::Key_Return);
+      }
+      EXPECT_TRUE(Hasta([&] { return !unidad->isVisible(); }));
+      if (salida != 0) {
+        EXPECT_EQ(cantidades->TextMatrix(1, 1), unidadAntes);
+        EXPECT_EQ(c.grid->TextMatrix(c.fila, kColumnaUnidad), c.celda);
+      } else {
+        EXPECT_EQ(cantidades->TextMatrix(1, 1), otraUnidad);
+        EXPECT_NE(c.grid->TextMatrix(c.fila, kColumnaUnidad), c.celda);
+      }
+      // The user leaves the pop-up for its opener and closes the opener.
+      Cierra_Emergentes_Nuevas(c.abridor, c.abiertas);
+      const int antes = preguntas();
+      if (salida == 0) servicio->Responde(ui::vbYes);
+      ASSERT_TRUE(c.abridor && Cierra_Como_Usuario(*c.abridor));
+      EXPECT_TRUE(Hasta([&] { return !c.abridor || !c.abridor->Visible(); })) << "el abridor sigue abierto";
+      EXPECT_EQ(preguntas() - antes, salida == 0 ? 1 : 0) << servicio->Mensajes().join(u'|').toStdString();
+      if (salida == 0 && QLatin1String(caso.abridor) == QLatin1String("frmSec4_1B"))
+        EXPECT_EQ(Valor(Q("SELECT c.ctun_abre FROM ANIOGEN a JOIN CATUNID c ON c.ctun_clve = a.agen_unid WHERE "
+                          "a.agen_clve_sis = ? ORDER BY a.agen_anio"))
+                      .toString(),
+                  otraUnidad);
+      Cierra_Caso(c);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zqv::pruebas
