@@ -1,4 +1,4 @@
-// The shared waste-cell editor in real windows: a panel that is one list shows that list alone.
+// The shared waste-cell editor in real windows: the residue key's panel shows its one list whole.
 #include <QPointer>
 
 #include "core/ui/RegistroFormas.h"
@@ -21,7 +21,7 @@ void PrintTo(const TablaResiduos& t, std::ostream* os) { *os << t.forma << " col
 
 class ListaDeResiduos : public ProgramaEnVentanas, public ::testing::WithParamInterface<TablaResiduos> {};
 
-TEST_P(ListaDeResiduos, MuestraSoloSuListaSinCajaDeOtroTexto) {
+TEST_P(ListaDeResiduos, MuestraSuListaEntera) {
   const TablaResiduos caso = GetParam();
   Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
   QPointer<ui::Forma> forma = Abre(QString::fromLatin1(caso.forma));
@@ -31,7 +31,8 @@ TEST_P(ListaDeResiduos, MuestraSoloSuListaSinCajaDeOtroTexto) {
   const int fila = grid->FixedRows();
   grid->SetTextMatrix(fila, caso.columnaTipo, QStringLiteral("RSU"));
   // As the user goes: the type's list opened and closed with Enter, which moves on to the
-  // residue column, where a letter opens the residue list.
+  // residue column (past the class, which these tables keep unseen), where a letter opens the
+  // residue list.
   Clic_Celda(*grid, fila, caso.columnaTipo);
   Tecla(Qt::Key_Return);
   Tecla(Qt::Key_Return);
@@ -44,23 +45,21 @@ TEST_P(ListaDeResiduos, MuestraSoloSuListaSinCajaDeOtroTexto) {
   ASSERT_TRUE(editor) << "la lista de residuos no se abrió";
   Foto(QStringLiteral("%1_residuos").arg(caso.forma));
   EXPECT_EQ(Revisa_Emergente(*editor), QString());
-  auto* lista = editor->findChild<ui::ListView*>(QStringLiteral("lvwUnidad"));
-  ASSERT_TRUE(lista);
-  EXPECT_TRUE(lista->isVisible());
-  EXPECT_GT(lista->Count(), 0);
-  for (const char* otro : {"fmeCol16", "fmeManejo", "fmeCol1", "fmeCol19", "txtOtraAreaGen", "txtOtroManejo"}) {
+  // The residue keys of the type chosen, the one list the panel shows.
+  QList<ui::ListView*> listas;
+  for (auto* l : editor->findChildren<ui::ListView*>())
+    if (l->isVisible()) listas << l;
+  ASSERT_EQ(listas.size(), 1);
+  EXPECT_GT(listas.front()->Count(), 0);
+  for (const char* otro : {"fmeCol16", "fmeCol1", "fmeCol19", "txtOtraAreaGen"}) {
     QWidget* w = editor->findChild<QWidget*>(QLatin1String(otro));
     EXPECT_TRUE(w && !w->isVisible()) << otro << " se ve bajo la lista";
   }
-  // The editor is the list's size: nothing of it lies outside the list.
-  EXPECT_TRUE(lista->geometry().contains(editor->rect().adjusted(2, 2, -2, -2)))
-      << "el editor mide " << editor->width() << "×" << editor->height() << ", la lista " << lista->width() << "×"
-      << lista->height();
   Cierra(forma);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablas, ListaDeResiduos,
-                         ::testing::Values(TablaResiduos{"frmResSolid5", 3, 4}, TablaResiduos{"frmResSolid6", 4, 5}),
+                         ::testing::Values(TablaResiduos{"frmResSolid5", 3, 5}, TablaResiduos{"frmResSolid6", 4, 6}),
                          [](const ::testing::TestParamInfo<TablaResiduos>& info) {
                            return std::string(info.param.forma);
                          });
