@@ -170,7 +170,6 @@ const QMap<QString, const char*>& Sin_Numero_Tecleado() {
 const QMap<QString, const char*>& No_Guardan_Del_Reporte_Lleno() {
   static const QMap<QString, const char*> ventanas = {
       {"frmSec2_2", "el renglón del reporte lleno queda incompleto al teclear en él"},
-      {"frmSec4_3P2", "el renglón del reporte lleno queda incompleto al teclear en él"},
   };
   return ventanas;
 }

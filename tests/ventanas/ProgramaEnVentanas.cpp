@@ -253,6 +253,8 @@ void ProgramaEnVentanas::Llena_Reporte_Lleno() {
   Ejecuta(QStringLiteral("INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_dire, espr_cant, "
                          "espr_unid) VALUES (?, 1, 1, ?, ?, 2.5, '3')"),
           {kClave, QStringLiteral("Proveedora del Centro"), QStringLiteral("Av. Juárez 12")});
+  // Table 4.2.2's stored wastes show only with a key of the shipped catalogue.
+  Ejecuta(QStringLiteral("UPDATE GENALREP SET garp_id_rp = ? WHERE garp_clve_sis = ?"), {Primer_Residuo(), kClave});
   // Table 4.3 by company, which the backup does not carry either: the establishment's own wastes,
   // one named by its norm key, one by its identification key and a mark, each complete (quantity
   // and unit), as that window stores them.

@@ -40,10 +40,8 @@ TEST_F(TeclasDeCierre, CtrlF4EnLosResiduosDeUnAlmacenPreguntaUnaVezYDejaElMenu) 
     rs.Close();
     return n;
   };
-  // The filled report's stored wastes, with a key of the shipped catalogue so that they show.
+  // The filled report's stored wastes.
   Llena_Reporte_Lleno();
-  Ejecuta(QStringLiteral("UPDATE GENALREP SET garp_id_rp = ? WHERE garp_clve_sis = ?"),
-          {Primer_Residuo(), kClave});
   // The grid's empty last row goes at the save, as the save offers.
   servicio->ContestaSiempre(QStringLiteral("renglones incompletos"), ui::vbYes);
   for (const int respuesta : {ui::vbNo, ui::vbYes}) {
