@@ -130,7 +130,7 @@ void frmSec4_3P2::Construye_Controles() {
   ui::Crea_Comandos_Tabla(this, {120, 5040, 1560, 1500, 450},
                           {&cmdGuardar, &cmdAgregar, &cmdEliminar, &cmdCancelar, &cmdCerrar});
   connect(cmdGuardar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdGuardar_Click);
-  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3P2::Agrega_Renglon_a_Grid);
+  connect(cmdAgregar, &ui::CommandButton::Click, this, &frmSec4_3P2::Agrega_Renglon);
   connect(cmdEliminar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdEliminar_Click);
   connect(cmdCancelar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdCancelar_Click);
   connect(cmdCerrar, &ui::CommandButton::Click, this, &frmSec4_3P2::cmdCerrar_Click);
@@ -207,6 +207,7 @@ void frmSec4_3P2::Form_Unload(int& /*Cancel*/) {
 }
 
 void frmSec4_3P2::Configura_Grid() {
+  renglonAutomatico_.Olvida();
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   const bool actual = Formato_Actual(core::G().gnAnioReporte);
@@ -298,6 +299,11 @@ void frmSec4_3P2::Dibujo_De_Modificado() {
 }
 
 void frmSec4_3P2::Agrega_Renglon_a_Grid() {
+  Agrega_Renglon();
+  renglonAutomatico_.Agregado(*mshGrid);
+}
+
+void frmSec4_3P2::Agrega_Renglon() {
   mshGrid->SetRows(mshGrid->Rows() + 1);
   const int fila = mshGrid->Rows() - 1;
   mshGrid->SetRow(fila);
@@ -432,7 +438,7 @@ bool frmSec4_3P2::Verifica_Renglones_Repetidos() {
 void frmSec4_3P2::Guarda_Residuos_Almacen() {
   QList<CeldasAlmacenado> renglones;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
-    if (Verifica_Renglon_Incompleto(r)) continue;
+    if (renglonAutomatico_.Es(*mshGrid, r) || Verifica_Renglon_Incompleto(r)) continue;
     CeldasAlmacenado celdas;
     for (int c = 1; c < kColumnasSec4_3P2; ++c) celdas[c] = mshGrid->TextMatrix(r, c);
     renglones << celdas;
@@ -455,7 +461,8 @@ void frmSec4_3P2::cmdGuardar_Click() {
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   bool incompleto = false;
-  for (int r = 2; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = 2; r < mshGrid->Rows(); ++r)
+    if (!renglonAutomatico_.Es(*mshGrid, r)) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral(

@@ -7,6 +7,7 @@
 
 #include "dialogs/OrigenLista.h"
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -49,6 +50,8 @@ class frmSec4_3P2 : public ui::Forma, public dialogos::OrigenLista {
   ui::Forma& Forma_Origen() override { return *this; }
   ui::FlexGrid& Grid() override { return *mshGrid; }
   void Dibujo_De_Modificado() override;
+  // Enter on the last row's last cell, here or in a pick list: the row that follows, which asks
+  // about no missing data while nothing is typed into it.
   void Agrega_Renglon_a_Grid() override;
 
   void cmdGuardar_Click();
@@ -65,6 +68,8 @@ class frmSec4_3P2 : public ui::Forma, public dialogos::OrigenLista {
  private:
   void Construye_Controles();
   void Configura_Grid();
+  // A row added at the end ("Agregar").
+  void Agrega_Renglon();
   void Llena_Residuos_Almacenados();
   void Precarga_Residuos_Generados();
   void Llena_Renglones(const QList<std::array<QString, 7>>& filas);
@@ -81,6 +86,7 @@ class frmSec4_3P2 : public ui::Forma, public dialogos::OrigenLista {
   bool mbAbierta = false;
   std::unique_ptr<dialogos::frmListaMulti1> mfrmListaMulti;
   std::unique_ptr<dialogos::frmTextos1> mfrmTextos;
+  core::RenglonAutomatico renglonAutomatico_;
   // The rows offered from the generated wastes are no edit until the user changes them.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2); }};
 };
