@@ -343,8 +343,19 @@ bool ComboBox::eventFilter(QObject* objeto, QEvent* e) {
   if (objeto == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
       QGuiApplication::clipboard()->supportsSelection()) {
-    if (isEnabled() && !bloqueada_)
-      Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text(QClipboard::Selection));
+    if (isEnabled() && !bloqueada_) Pega_En_Combo(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+  }
+  // The edit field's own menu pastes through the combo's filter too.
+  if (objeto == lineEdit() && e->type() == QEvent::ContextMenu) {
+    QMenu* menu = lineEdit()->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* pegar = Accion_Pegar(*menu)) {
+      QObject::disconnect(pegar, &QAction::triggered, nullptr, nullptr);
+      pegar->setEnabled(pegar->isEnabled() && !bloqueada_);
+      connect(pegar, &QAction::triggered, this, [this] { Pega_En_Combo(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
     return true;
   }
   // QComboBox lays its edit field over its whole height again on several changes.

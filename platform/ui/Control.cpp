@@ -1,6 +1,8 @@
 #include "platform/ui/Control.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeySequence>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
@@ -96,6 +98,22 @@ static void Avisa_Pegado_Con_Control(QChar c) {
                         "No se pegó.")
              .arg(c.unicode()),
          vbExclamation, QStringLiteral("Verifique su información"));
+}
+
+QAction* Accion_Pegar(const QMenu& menu) {
+  // Where Qt leaves the menu's actions unnamed (6.4 does), the paste is known by its caption as Qt
+  // translates it, or by the paste shortcut the caption shows after a tab.
+  const QString captions[] = {QCoreApplication::translate("QLineEdit", "&Paste"),
+                              QCoreApplication::translate("QWidgetTextControl", "&Paste")};
+  const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* a : menu.actions()) {
+    if (a->isSeparator()) continue;
+    if (a->objectName() == QLatin1String("edit-paste")) return a;
+    const QString caption = a->text().section(u'\t', 0, 0);
+    const QString tecla = a->text().section(u'\t', 1);
+    if (caption == captions[0] || caption == captions[1] || (!atajo.isEmpty() && tecla == atajo)) return a;
+  }
+  return nullptr;
 }
 
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo) {

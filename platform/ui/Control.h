@@ -85,6 +85,8 @@ void Avisa_Pegado_Largo(int largo, int resultante);
 // together, would store another value than the one copied. The first character without a
 // Windows-1252 code (with its surrogate pair) in `sinCodigo`, the empty text returned.
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo);
+// The paste of a text box's standard context menu, null when the menu has none.
+QAction* Accion_Pegar(const QMenu& menu);
 
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
 // land on a pixel boundary of 3015, yet the forms compute with the 3010 they wrote.
@@ -283,7 +285,7 @@ class Control : public Base {
       // characters, whose control codes that filter would refuse ("Ctrl+A" said to be no letter).
       if (this->isEditable()) {
         if (e->matches(QKeySequence::Paste)) {
-          Pega_Como_Tecleo(*this, QGuiApplication::clipboard()->text());
+          Pega_En_Combo(QGuiApplication::clipboard()->text());
           e->accept();
           return;
         }
@@ -314,6 +316,7 @@ class Control : public Base {
       const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
       if (!vivo) return;
       if (!atendida || ascii == 0) {
+        ++rechazadas_;
         e->accept();
         return;
       }
@@ -339,8 +342,8 @@ class Control : public Base {
       // The menu's paste goes through the key filter too.
       QMenu* menu = this->createStandardContextMenu();
       menu->setAttribute(Qt::WA_DeleteOnClose);
-      if (auto* pegar = menu->template findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        pegar->disconnect();
+      if (QAction* pegar = Accion_Pegar(*menu)) {
+        QObject::disconnect(pegar, &QAction::triggered, nullptr, nullptr);
         QObject::connect(pegar, &QAction::triggered, this, [this] { Pega(); });
       }
       menu->popup(e->globalPos());
@@ -474,6 +477,33 @@ class Control : public Base {
     }
   }
 
+ public:
+  // A paste into an editable combo is typed through its KeyPress filter key by key, against the
+  // text as it grows; a key the filter refuses refuses the whole paste (the filter says why) and
+  // the edit field goes back to what it held: typing on past it left another value than the one
+  // copied ("RE-01" as "RE01").
+  void Pega_En_Combo(const QString& portapapeles) {
+    if constexpr (std::is_base_of_v<QComboBox, Base>) {
+      QPointer<QLineEdit> campo = this->lineEdit();
+      if (!campo) return;
+      const QString antes = campo->text();
+      const int inicio = campo->selectionStart();
+      const int seleccion = int(campo->selectedText().size());
+      const int cursor = campo->cursorPosition();
+      const int rechazadas = rechazadas_;
+      QPointer<QWidget> vivo(this);
+      Pega_Como_Tecleo(*this, portapapeles, false, [&] { return !vivo || !campo || rechazadas_ != rechazadas; });
+      if (!vivo || !campo || rechazadas_ == rechazadas) return;
+      campo->setText(antes);
+      if (inicio >= 0)
+        campo->setSelection(inicio, seleccion);
+      else
+        campo->setCursorPosition(cursor);
+      // The form hears of the field put back as of any edit of it.
+      emit campo->textEdited(antes);
+    }
+  }
+
  private:
   // Whether a typed character would pass the box's length.
   bool Lleno() const {
@@ -502,6 +532,8 @@ class Control : public Base {
   QString tag_;
   QColor fondo_, letra_;
   TwipsRecordados left_, top_, width_, height_;
+  // Keys the KeyPress filter refused, for a paste typed through it.
+  int rechazadas_ = 0;
 };
 
 }  // namespace zqv::ui

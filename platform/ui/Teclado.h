@@ -4,6 +4,7 @@
 // virtual-key code (Delete = 46, Down = 40) and a shift mask (1 Shift, 2 Ctrl, 4 Alt).
 #include <QChar>
 #include <QString>
+#include <functional>
 #include <Qt>
 
 class QKeyEvent;
@@ -74,8 +75,9 @@ void Teclea_Caracter(QWidget& control, int ascii);
 // Pasted text goes in as if typed, key by key, through the control's KeyPress filter; a character
 // without a Windows-1252 code stops it with the refusal of Rechaza_Caracter_Sin_Codigo.
 // A multi-line box (`variasLineas`) takes every line, each break typed as Enter; a one-line box
-// takes the first.
-void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas = false);
+// takes the first. Typing stops where `para` (when given) says so after a key.
+void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas = false,
+                      const std::function<bool()>& para = {});
 // The message that refuses a character without a Windows-1252 code.
 void Avisa_Caracter_Sin_Codigo(const QString& caracter);
 }  // namespace zqv::ui

@@ -53,6 +53,7 @@
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/EntradaReal.h"
+#include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -722,6 +723,52 @@ TEST_F(EleccionesEnEmergentes, LosAtajosDeEdicionDeUnaListaEditableNoSeRechazan)
   real::Tecla(Qt::Key_Return);
   Deja_Vigilar();
   EXPECT_EQ(g->TextMatrix(sec2::kPrimerRenglon211, sec2::kColEquipo211).section(u' ', 0, 0), Q("028"));
+  Cierra(forma);
+}
+
+// A key copied in another program and pasted into the same list box, with Ctrl+V or its edit
+// field's own menu, meets the box's key filter as typing does: "RE-01", whose hyphen the filter
+// refuses, is refused whole with the filter's message and the box keeps what it held (the rest was
+// typed on past the refusal, "RE01", and the menu's paste skipped the filter: "RE-01"); "AB 12",
+// which the filter takes, goes in as copied.
+TEST_F(EleccionesEnEmergentes, UnPegadoEnUnaListaEditablePasaEnteroPorSuFiltro) {
+  real::PortapapelesX portapapeles;
+  if (const QString falta = portapapeles.Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  Ejecuta(
+      Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_comb, "
+        "depro_aire) VALUES (?, 1, 7, '3', 'Caldera', 'SI', 'SI')"),
+      {Clave()});
+  QPointer<ui::Forma> forma = Abre(Q("frmSec2_11"));
+  ASSERT_TRUE(forma && forma->Visible());
+  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+  ASSERT_TRUE(g);
+  ASSERT_GT(g->Rows(), sec2::kPrimerRenglon211);
+  real::Clic_Celda(*g, sec2::kPrimerRenglon211, sec2::kColEquipo211);
+  real::Escribe(Q("028"));
+  QPointer<dialogos::frmCombo1> combo = Busca<dialogos::frmCombo1>("frmCombo1");
+  ASSERT_TRUE(combo);
+  ASSERT_TRUE(combo->Combo1->hasFocus());
+  const QString tecleado = combo->Combo1->Text();
+  for (const bool conMenu : {false, true}) {
+    SCOPED_TRACE(conMenu ? "menú del campo" : "Ctrl+V");
+    ASSERT_TRUE(portapapeles.Copia(Q("RE-01")));
+    servicio->OlvidaMensajes();
+    real::Tecla(Qt::Key_End);
+    if (conMenu)
+      real::Pega_Con_Menu(combo->Combo1->lineEdit());
+    else
+      real::Tecla(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->Combo1->Text(), tecleado);
+    EXPECT_EQ(servicio->Mensajes().join(u'|'), Q("La clave solo admite letras, dígitos, espacios y los signos / . &"));
+  }
+  ASSERT_TRUE(portapapeles.Copia(Q("AB 12")));
+  servicio->OlvidaMensajes();
+  real::Tecla(Qt::Key_A, Qt::ControlModifier);
+  real::Pega_Con_Menu(combo->Combo1->lineEdit());
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(combo->Combo1->Text(), Q("AB 12"));
+  EXPECT_TRUE(servicio->Mensajes().isEmpty()) << servicio->Mensajes().join(u'|').toStdString();
   Cierra(forma);
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -312,6 +314,29 @@ void Clic_Celda(ui::FlexGrid& grid, int fila, int columna) {
 
 void Doble_Clic_Celda(ui::FlexGrid& grid, int fila, int columna) {
   Doble_Clic_En(&grid, Centro_Celda(grid, fila, columna), false);
+}
+
+void Pega_Con_Menu(QWidget* w) {
+  if (!w) return;
+  Clic(w, w->rect().center(), Qt::RightButton);
+  QMenu* menu = nullptr;
+  Hasta([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu && menu->isVisible();
+  });
+  if (!menu) {
+    ADD_FAILURE() << "el clic derecho no abrió un menú";
+    return;
+  }
+  const QString atajo = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && a->text().section(u'\t', 1) == atajo) {
+      Clic(menu, menu->actionGeometry(a).center());
+      Hasta([&] { return !QApplication::activePopupWidget(); });
+      return;
+    }
+  ADD_FAILURE() << "el menú no ofrece pegar";
+  menu->close();
 }
 
 void Tecla(int tecla, Qt::KeyboardModifiers mods) {

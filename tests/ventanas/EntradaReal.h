@@ -56,6 +56,11 @@ QPoint Centro_Celda(ui::FlexGrid& grid, int fila, int columna);
 void Clic_Celda(ui::FlexGrid& grid, int fila, int columna);
 void Doble_Clic_Celda(ui::FlexGrid& grid, int fila, int columna);
 
+// The paste of the context menu of the box (or of the edit field of a combo box) `w`: a right
+// click on its centre, then a click on the menu's paste, known by the paste shortcut it shows. A
+// failure is recorded when no menu with a paste opens.
+void Pega_Con_Menu(QWidget* w);
+
 // A key (Qt::Key_Return, Qt::Key_Tab, Qt::Key_F4, Qt::Key_V ...) pressed and released with the
 // modifiers held down, in the window that has the keyboard focus.
 void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier);

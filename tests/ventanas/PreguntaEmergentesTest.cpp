@@ -39,6 +39,7 @@
 #include "sections/sec4/frmSec4_1B.h"
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/EntradaReal.h"
+#include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -654,6 +655,37 @@ TEST_F(PreguntaEnTelefonos, GuardarYElCierreGuardanElNumeroTecleadoSinAgregar) {
     for (int i = 0; i < d.lstDat->ListCount(); ++i) mostradas << d.lstDat->List(i);
   });
   EXPECT_EQ(mostradas.size(), 2) << mostradas.join(Q(" | ")).toStdString();
+}
+
+// A number copied in another program and pasted with the box's own menu meets the box's key
+// filter as Ctrl+V does: "12ab3456" is refused with its message and the box stays empty (the menu's
+// paste skipped the filter and the letters went in); "33445566" goes in and counts as an edit:
+// "Cerrar" asks, and Sí stores it, shown in the list when the dialog opens again.
+TEST_F(PreguntaEnTelefonos, ElPegarDeSuMenuPasaPorElFiltroYSeGuardaAlCerrar) {
+  real::PortapapelesX portapapeles;
+  if (const QString falta = portapapeles.Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  Con_Dialogo([&](registro::frm_telMail& d) {
+    Teclea(d, QString());
+    ASSERT_TRUE(portapapeles.Copia(Q("12ab3456")));
+    servicio->OlvidaMensajes();
+    real::Pega_Con_Menu(d.txtTelefono);
+    EXPECT_EQ(d.txtTelefono->Text(), QString());
+    EXPECT_TRUE(servicio->Mensajes().join(u'|').contains(Q("no se admite en este campo")))
+        << servicio->Mensajes().join(u'|').toStdString();
+    ASSERT_TRUE(portapapeles.Copia(Q("33445566")));
+    real::Pega_Con_Menu(d.txtTelefono);
+    EXPECT_EQ(d.txtTelefono->Text(), Q("33445566"));
+    servicio->OlvidaMensajes();
+    servicio->Responde(ui::vbYes);
+    real::Clic(d.cmdCerrar);
+    EXPECT_EQ(Preguntas(), 1) << "Cerrar no preguntó por el número pegado";
+  });
+  EXPECT_EQ(Numeros(), Q("33445566"));
+  QStringList mostradas;
+  Con_Dialogo([&](registro::frm_telMail& d) {
+    for (int i = 0; i < d.lstDat->ListCount(); ++i) mostradas << d.lstDat->List(i);
+  });
+  EXPECT_EQ(mostradas, QStringList{Q("01, Area: 55, Tel.: 33445566")});
 }
 
 // An area code typed without its number is unsaved typing too: "Cerrar" asks; Cancelar keeps it;
