@@ -60,6 +60,10 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
       return;
     }
     BajaFondo();
+    // Activating one child raises others too (a standing window clicked, the clock's "Salida", lifts
+    // the child that was active over the windows opened from it): every opener goes back under
+    // its pop-ups, once the area is done.
+    QMetaObject::invokeMethod(this, &MarcoMDI::Deja_Emergentes_Encima, Qt::QueuedConnection);
     if (auto* f = qobject_cast<Forma*>(sub->widget())) {
       // The windows opened from it stay over it: a click on the opener leaves them, and what is
       // typed in them, in sight. Raised once the area has done raising the one it activated.
@@ -68,6 +72,28 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
       Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
     }
   });
+}
+
+void MarcoMDI::Deja_Emergentes_Encima() {
+  // Each pass moves one opener; a window opened from its own pop-up could otherwise move forever.
+  bool movida = true;
+  for (int pasada = 0; movida && pasada < 64; ++pasada) {
+    movida = false;
+    const QList<QMdiSubWindow*> pila = area_->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* abridor : pila) {
+      auto* f = qobject_cast<Forma*>(abridor->widget());
+      if (!f) continue;
+      for (Forma* e : f->Emergentes()) {
+        QMdiSubWindow* encima = e->SubVentana();
+        if (!encima || !encima->isVisible() || pila.indexOf(encima) > pila.indexOf(abridor)) continue;
+        // Directly under its pop-up: the opener passes over no window that stood between them.
+        abridor->stackUnder(encima);
+        movida = true;
+        break;
+      }
+      if (movida) break;
+    }
+  }
 }
 
 MarcoMDI::~MarcoMDI() {

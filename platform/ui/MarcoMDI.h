@@ -47,6 +47,8 @@ class MarcoMDI : public Forma {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  // Each window opened from another, shown in the frame, lies over its opener.
+  void Deja_Emergentes_Encima();
   QMdiSubWindow* SubFondo() const;
   // The child the user was in last, other than the background; nullptr when none is shown.
   QMdiSubWindow* UltimaHija() const;

@@ -545,12 +545,17 @@ TEST_F(PreguntaEnDiagrama, ElDialogoPreguntaPorLoTecleadoComoSeCierre) {
   a = Teclea(Q("7"));
   ASSERT_TRUE(a.dialogo);
   EXPECT_EQ(a.dialogo->TxtTmeOper->Text(), Q("7"));
+  // The diagram in front, as a click on its drawing leaves it, the dialog over it.
+  real::Clic(a.diagrama->AddFlow1->viewport(), QPoint(5, 5));
+  EXPECT_TRUE(Hasta([&] { return Marco()->ActiveForm() == a.diagrama; }));
   servicio->OlvidaMensajes();
   servicio->Responde(ui::vbCancel);
   Salida();
   EXPECT_EQ(Preguntas(), 1) << "la salida no preguntó";
   ASSERT_TRUE(a.dialogo && a.dialogo->Cargada());
   EXPECT_EQ(a.dialogo->TxtTmeOper->Text(), Q("7"));
+  // Cancelar leaves the dialog, with what it holds, in sight over the diagram.
+  EXPECT_EQ(Hasta_Que_Pase([&] { return Revisa_A_La_Vista(*a.dialogo); }), QString());
   servicio->Responde(ui::vbYes);
   Salida();
   EXPECT_TRUE(Hasta([&] { return servicio->Terminaciones() == 1; }));
