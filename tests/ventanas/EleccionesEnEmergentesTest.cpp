@@ -101,6 +101,24 @@ class EleccionesEnEmergentes : public ProgramaEnVentanas {
         if (auto* hallada = qobject_cast<W*>(w)) return hallada;
     return nullptr;
   }
+  // Table 2.1.1 with a process that burns a fuel and emits to the air, "028" typed on its empty
+  // equipment key: the list box the key opens, with the focus in it.
+  void Teclea_Clave_Equipo_211(QPointer<ui::Forma>& forma, ui::FlexGrid*& g, QPointer<dialogos::frmCombo1>& combo) {
+    Ejecuta(
+        Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_comb, "
+          "depro_aire) VALUES (?, 1, 7, '3', 'Caldera', 'SI', 'SI')"),
+        {Clave()});
+    forma = Abre(Q("frmSec2_11"));
+    ASSERT_TRUE(forma && forma->Visible());
+    g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
+    ASSERT_TRUE(g);
+    ASSERT_GT(g->Rows(), sec2::kPrimerRenglon211);
+    real::Clic_Celda(*g, sec2::kPrimerRenglon211, sec2::kColEquipo211);
+    real::Escribe(Q("028"));
+    combo = Busca<dialogos::frmCombo1>("frmCombo1");
+    ASSERT_TRUE(combo);
+    ASSERT_TRUE(combo->Combo1->hasFocus());
+  }
   // A click on a list's entry, at the middle of its text.
   static void Clic_Entrada(QListWidget& lista, int fila, bool doble = false) {
     QListWidgetItem* it = lista.item(fila);
@@ -690,20 +708,10 @@ TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElEditorDelCombustibleEsLaPrimera) 
 // are no typed characters: select all, copy, cut, undo and paste do their work, nothing is
 // refused, and the key typed is the one the cell gets.
 TEST_F(EleccionesEnEmergentes, LosAtajosDeEdicionDeUnaListaEditableNoSeRechazan) {
-  Ejecuta(
-      Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_comb, "
-        "depro_aire) VALUES (?, 1, 7, '3', 'Caldera', 'SI', 'SI')"),
-      {Clave()});
-  QPointer<ui::Forma> forma = Abre(Q("frmSec2_11"));
-  ASSERT_TRUE(forma && forma->Visible());
-  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
-  ASSERT_TRUE(g);
-  ASSERT_GT(g->Rows(), sec2::kPrimerRenglon211);
-  real::Clic_Celda(*g, sec2::kPrimerRenglon211, sec2::kColEquipo211);
-  real::Escribe(Q("028"));
-  auto* combo = Busca<dialogos::frmCombo1>("frmCombo1");
-  ASSERT_TRUE(combo);
-  ASSERT_TRUE(combo->Combo1->hasFocus());
+  QPointer<ui::Forma> forma;
+  ui::FlexGrid* g = nullptr;
+  QPointer<dialogos::frmCombo1> combo;
+  ASSERT_NO_FATAL_FAILURE(Teclea_Clave_Equipo_211(forma, g, combo));
   servicio->OlvidaMensajes();
   const QString tecleado = combo->Combo1->Text();
   ASSERT_TRUE(tecleado.startsWith(Q("028"))) << tecleado.toStdString();
@@ -734,20 +742,10 @@ TEST_F(EleccionesEnEmergentes, LosAtajosDeEdicionDeUnaListaEditableNoSeRechazan)
 TEST_F(EleccionesEnEmergentes, UnPegadoEnUnaListaEditablePasaEnteroPorSuFiltro) {
   real::PortapapelesX portapapeles;
   if (const QString falta = portapapeles.Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
-  Ejecuta(
-      Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_comb, "
-        "depro_aire) VALUES (?, 1, 7, '3', 'Caldera', 'SI', 'SI')"),
-      {Clave()});
-  QPointer<ui::Forma> forma = Abre(Q("frmSec2_11"));
-  ASSERT_TRUE(forma && forma->Visible());
-  auto* g = forma->findChild<ui::FlexGrid*>(Q("mshGrid"));
-  ASSERT_TRUE(g);
-  ASSERT_GT(g->Rows(), sec2::kPrimerRenglon211);
-  real::Clic_Celda(*g, sec2::kPrimerRenglon211, sec2::kColEquipo211);
-  real::Escribe(Q("028"));
-  QPointer<dialogos::frmCombo1> combo = Busca<dialogos::frmCombo1>("frmCombo1");
-  ASSERT_TRUE(combo);
-  ASSERT_TRUE(combo->Combo1->hasFocus());
+  QPointer<ui::Forma> forma;
+  ui::FlexGrid* g = nullptr;
+  QPointer<dialogos::frmCombo1> combo;
+  ASSERT_NO_FATAL_FAILURE(Teclea_Clave_Equipo_211(forma, g, combo));
   const QString tecleado = combo->Combo1->Text();
   for (const bool conMenu : {false, true}) {
     SCOPED_TRACE(conMenu ? "menú del campo" : "Ctrl+V");
