@@ -315,6 +315,7 @@ void FormaEmiTrans::Reinicia_Grid(int columnas) {
   for (int f = primerRenglon_; f < g.Rows(); ++f) g.SetRowHeight(f, cboCATUNID->Height());
   g.SetRow(primerRenglon_);
   g.SetCol(1);
+  renglonAutomatico_.Olvida();
   mbCorrige = antes;
   // Every load starts here and ends here or in Carga_Renglones: what it shows is what is stored.
   cambios_.Toma_Guardado();
@@ -337,7 +338,7 @@ void FormaEmiTrans::Carga_Renglones(std::size_t cuantos, const std::function<voi
   const bool antes = mbCorrige;
   mbCorrige = false;
   for (std::size_t i = 0; i < cuantos; ++i) {
-    if (i > 0) Agrega_Renglon_a_Grid();
+    if (i > 0) Agrega_Renglon();
     const int fila = g.Rows() - 1;
     llena(i, fila);
     Marca_Renglon_Guardado(fila);
@@ -356,6 +357,11 @@ void FormaEmiTrans::Pinta_Celda(int fila, int col, long color) {
 }
 
 void FormaEmiTrans::Agrega_Renglon_a_Grid() {
+  Agrega_Renglon();
+  renglonAutomatico_.Agregado(*mshGrid);
+}
+
+void FormaEmiTrans::Agrega_Renglon() {
   FlexGrid& g = *mshGrid;
   g.AddItem(QString());
   g.SetRow(g.Rows() - 1);
@@ -364,7 +370,7 @@ void FormaEmiTrans::Agrega_Renglon_a_Grid() {
 }
 
 void FormaEmiTrans::cmdAgregar_Click() {
-  Agrega_Renglon_a_Grid();
+  Agrega_Renglon();
   mshGrid->SetFocus();
 }
 
@@ -399,7 +405,7 @@ bool FormaEmiTrans::Verifica_Renglon_Incompleto(int fila) {
 bool FormaEmiTrans::Confirma_Guardado() {
   bool incompletos = false;
   for (int f = primerRenglon_; f < mshGrid->Rows(); ++f)
-    incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
+    if (!renglonAutomatico_.Es(*mshGrid, f)) incompletos = Verifica_Renglon_Incompleto(f) || incompletos;
   return Confirma_Guardado_Renglones(incompletos, [this] { return Verifica_Renglon_Repetido(); });
 }
 

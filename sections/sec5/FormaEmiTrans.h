@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
@@ -47,7 +48,11 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
 
   // OrigenLista, and what the dialogs of the tables call.
   void Dibujo_De_Modificado() override;
+  // Enter on the last row's last cell, here or in a pick list: the row that follows, which asks
+  // about no missing data while nothing is typed into it.
   void Agrega_Renglon_a_Grid() override;
+  // A row added at the end ("Agregar", or a stored row being shown).
+  void Agrega_Renglon();
   bool Verifica_Renglon_Repetido() override;
   zqv::ui::Forma& Forma_Origen() override { return *this; }
   zqv::ui::FlexGrid& Grid() override { return *mshGrid; }
@@ -182,6 +187,7 @@ class FormaEmiTrans : public zqv::ui::Forma, public dialogos::OrigenLista {
   std::array<zqv::ui::ComboBox*, 2> sustancias_{};
   bool enCelda_ = false;
   // What the slice held when it was last loaded or saved.
+  core::RenglonAutomatico renglonAutomatico_;
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, primerRenglon_); }};
   int destinoElegido_ = -1;
 };

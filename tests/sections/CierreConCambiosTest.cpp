@@ -473,6 +473,14 @@ const std::vector<CasoRenglonAutomatico>& Casos_Renglon_Automatico() {
        Abre<sec5::frmSec5_1>, [](ui::Forma&) { return int(sec5::kColMaterial); },
        Guarda_Con_Boton<sec5::frmSec5_1>, "renglones incompletos",
        "SELECT COUNT(*) FROM INSUZOLP WHERE insu_clve_sis = ?"},
+      {"5.2",
+       [] {
+         sec5::Guarda_Emisiones_Transferencias(
+             G().gdbBase, Clave(), kCategoria52, kDestino52,
+             {{"", "Tolueno", "nombre", Cas(), "A1", "12.5", "kg", "OM:Balance"}});
+       },
+       Abre52, [](ui::Forma&) { return int(sec5::kCol52Material); }, Guarda_Con_Boton<sec5::frmSec5_2>,
+       "renglones incompletos", "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ?"},
   };
   return casos;
 }

@@ -191,11 +191,11 @@ TEST_F(Tabla52FormaPrueba, EditoresGuardanYRecarganConBloqueoDeCategoria) {
   ASSERT_TRUE(metodos->Text1->isVisible());
   QTest::keyClicks(metodos->Text1, QStringLiteral("Balance, v2"));
   EXPECT_EQ(g.TextMatrix(2, 7), "MM:Balance v2");
-  // Enter on the last column of the last row goes on to a new row, which the save drops.
+  // Enter on the last column of the last row goes on to a new row: left empty, the save passes
+  // over it without asking about incomplete rows.
   Pulsa(metodos->Text1, 13);
   EXPECT_FALSE(metodos->Abierto());
   EXPECT_EQ(g.Rows(), 4);
-  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("SELECT emtr_clve, emtr_tipoET, emtr_tipo, emtr_noma, emtr_cant, emtr_mest, emtr_otro_om, "
                   "emtr_tnom "
