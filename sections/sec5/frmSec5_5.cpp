@@ -120,7 +120,7 @@ frmSec5_5::frmSec5_5() : Forma(QStringLiteral("frmSec5_5"), true), rejilla_(*(ms
     w->setVisible(false);
 
   connect(cmdGuardar, &CommandButton::Click, this, &frmSec5_5::cmdGuardar_Click);
-  connect(cmdAgregar, &CommandButton::Click, this, &frmSec5_5::Agrega_Renglon_a_Grid);
+  connect(cmdAgregar, &CommandButton::Click, this, &frmSec5_5::Agrega_Renglon);
   connect(cmdEliminar, &CommandButton::Click, this, &frmSec5_5::Elimina_Renglon);
   connect(cmdCancelar, &CommandButton::Click, this, &frmSec5_5::Llena_Recepciones);
   connect(cmdCerrar, &CommandButton::Click, this, [this] { Unload(); });
@@ -216,12 +216,13 @@ void frmSec5_5::Formato_Grid() {
 }
 
 void frmSec5_5::Llena_Recepciones() {
+  renglonAutomatico_.Olvida();
   Oculta_Controles_Edicion();
   Formato_Grid();
   FlexGrid& g = *mshGrid;
   bool primero = true;
   for (const Renglon55& r : Lee_Recepciones(core::G().gdbBase, core::G().gsReporte[0], contenido_)) {
-    if (!primero) Agrega_Renglon_a_Grid();
+    if (!primero) Agrega_Renglon();
     primero = false;
     const int fila = g.Rows() - 1;
     for (int c = kCol55Autorizacion; c < kColumnas55; ++c) g.SetTextMatrix(fila, c, r[size_t(c)]);
@@ -236,6 +237,11 @@ void frmSec5_5::Llena_Recepciones() {
 }
 
 void frmSec5_5::Agrega_Renglon_a_Grid() {
+  Agrega_Renglon();
+  renglonAutomatico_.Agregado(*mshGrid);
+}
+
+void frmSec5_5::Agrega_Renglon() {
   FlexGrid& g = *mshGrid;
   g.AddItem(QString());
   g.SetRow(g.Rows() - 1);
@@ -284,7 +290,7 @@ void frmSec5_5::cmdGuardar_Click() {
     return;
   bool incompletos = false;
   for (int fila = 1; fila < mshGrid->Rows(); ++fila)
-    incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
+    if (!renglonAutomatico_.Es(*mshGrid, fila)) incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
   if (!Confirma_Guardado_Renglones(incompletos, [this] { return Revisa_Renglones_Repetidos(); })) return;
   if (const auto lugar = Revisa_Lugares55(core::G().gdbBase, Renglones())) {
     rejilla_.Pinta_Celda(lugar->renglon + 1, kCol55Generador, kColorIncompleto5);

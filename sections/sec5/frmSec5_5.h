@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/RejillaTabla5.h"
@@ -32,7 +33,11 @@ class frmSec5_5 : public zqv::ui::Forma, public dialogos::OrigenLista {
   frmSec5_5();
   ~frmSec5_5() override;
 
+  // Enter on the last row's last cell, here or in a pick list: the row that follows, which asks
+  // about no missing data while nothing is typed into it.
   void Agrega_Renglon_a_Grid() override;
+  // A row added at the end ("Agregar", or a stored row being shown).
+  void Agrega_Renglon();
   void Dibujo_De_Modificado() override { rejilla_.Marca_Celda_Modificada(); }
   zqv::ui::Forma& Forma_Origen() override { return *this; }
   zqv::ui::FlexGrid& Grid() override { return *mshGrid; }
@@ -86,6 +91,7 @@ class frmSec5_5 : public zqv::ui::Forma, public dialogos::OrigenLista {
 
   RejillaTabla5 rejilla_;
   // What the grid held when it was last loaded or saved.
+  core::RenglonAutomatico renglonAutomatico_;
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
   int tipoElegido_ = -1;
   std::array<zqv::ui::ComboBox*, 2> sustancias_{};

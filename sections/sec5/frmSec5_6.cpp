@@ -133,12 +133,13 @@ void frmSec5_6::Formato_Grid() {
 }
 
 void frmSec5_6::Llena_Razones() {
+  renglonAutomatico_.Olvida();
   Formato_Grid();
   FlexGrid& g = *mshGrid;
   mbMarca = false;
   bool primero = true;
   for (const Renglon56& r : Lee_Razones(core::G().gdbBase, core::G().gsReporte[0])) {
-    if (!primero) Agrega_Renglon_a_Grid();
+    if (!primero) Agrega_Renglon();
     primero = false;
     const int fila = g.Rows() - 1;
     for (int c = kCol56Nombre; c < kColumnas56; ++c) g.SetTextMatrix(fila, c, r[size_t(c)]);
@@ -155,6 +156,11 @@ void frmSec5_6::Llena_Razones() {
 }
 
 void frmSec5_6::Agrega_Renglon_a_Grid() {
+  Agrega_Renglon();
+  renglonAutomatico_.Agregado(*mshGrid);
+}
+
+void frmSec5_6::Agrega_Renglon() {
   FlexGrid& g = *mshGrid;
   g.AddItem(QString());
   g.SetRow(g.Rows() - 1);
@@ -180,6 +186,7 @@ bool frmSec5_6::Revisa_Renglones_Incompletos() {
   bool incompletos = false;
   const auto renglones = Renglones();
   for (size_t i = 0; i < renglones.size(); ++i) {
+    if (renglonAutomatico_.Es(*mshGrid, int(i) + 1)) continue;
     for (int c : Celdas_Vacias56(renglones[i])) {
       Pinta_Celda(int(i) + 1, c, kColorIncompletoSec5_6);
       incompletos = true;
@@ -217,7 +224,7 @@ void frmSec5_6::cmdGuardar_Click() {
 }
 
 void frmSec5_6::cmdAgregar_Click() {
-  Agrega_Renglon_a_Grid();
+  Agrega_Renglon();
   mshGrid->SetFocus();
 }
 

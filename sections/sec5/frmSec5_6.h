@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec5/datos/Tabla56.h"
@@ -27,7 +28,11 @@ class frmSec5_6 : public zqv::ui::Forma, public dialogos::OrigenLista {
   frmSec5_6();
   ~frmSec5_6() override;
 
+  // Enter on the last row's last cell, here or in a pick list: the row that follows, which asks
+  // about no missing data while nothing is typed into it.
   void Agrega_Renglon_a_Grid() override;
+  // A row added at the end ("Agregar", or a stored row being shown).
+  void Agrega_Renglon();
   void Dibujo_De_Modificado() override;
   bool Verifica_Renglon_Repetido() override { return Revisa_Sustancias_Repetidas(); }
   zqv::ui::Forma& Forma_Origen() override { return *this; }
@@ -83,6 +88,7 @@ class frmSec5_6 : public zqv::ui::Forma, public dialogos::OrigenLista {
   bool mbMarca = false;
   bool enCelda_ = false;
   // What the grid held when it was last loaded or saved.
+  core::RenglonAutomatico renglonAutomatico_;
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
 };
 

@@ -481,6 +481,16 @@ const std::vector<CasoRenglonAutomatico>& Casos_Renglon_Automatico() {
        },
        Abre52, [](ui::Forma&) { return int(sec5::kCol52Material); }, Guarda_Con_Boton<sec5::frmSec5_2>,
        "renglones incompletos", "SELECT COUNT(*) FROM EMITRANS WHERE emtr_clve_sis = ?"},
+      {"5.5",
+       [] {
+         sec5::Guarda_Recepciones(G().gdbBase, Clave(), sec5::kContenidos55[0],
+                                  {{"", "AUT-1", "Razón social:[ACME] ", "nombre", Cas(), "1", "kg"}});
+       },
+       Abre<sec5::frmSec5_5>, [](ui::Forma&) { return int(sec5::kCol55Autorizacion); },
+       Guarda_Con_Boton<sec5::frmSec5_5>, "renglones incompletos", "SELECT COUNT(*) FROM TRADISUS WHERE tdis_clve_sis = ?"},
+      {"5.6", [] { sec5::Guarda_Razones(G().gdbBase, Clave(), {{QString(), "nombre", Cas(), "1", "2", "Nota"}}); },
+       Abre<sec5::frmSec5_6>, [](ui::Forma&) { return int(sec5::kCol56Comentarios); },
+       Guarda_Con_Boton<sec5::frmSec5_6>, "renglones incompletos", "SELECT COUNT(*) FROM RAZEMITRA WHERE rzem_clve_sis = ?"},
   };
   return casos;
 }

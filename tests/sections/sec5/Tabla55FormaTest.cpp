@@ -93,8 +93,8 @@ TEST_F(Tabla55FormaPrueba, CapturaGuardaRecargaYCambiaDeTipo) {
   EXPECT_FALSE(p->Abierto());
   EXPECT_EQ(g.Col(), 3);
 
-  // The empty second row: asked, then only the first is stored; the reload shows names.
-  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
+  // The empty second row Enter added: nothing asked, only the first is stored; the reload shows
+  // names.
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas("R"), 1);
   ASSERT_EQ(g.Rows(), 2);

@@ -115,8 +115,7 @@ TEST_F(Tabla56FormaPrueba, CapturaGuardaYRecarga) {
   emit f->Text1->KeyPress(enter);
   ASSERT_EQ(g.Rows(), 3);
 
-  // The second row stays empty: the question, then only the first row is stored.
-  servicio.EsperaMensaje("Se detectaron renglones incompletos", ui::vbYes);
+  // The second row, added by Enter, stays empty: nothing asked, only the first row is stored.
   f->cmdGuardar->Click();
   EXPECT_EQ(Filas(), QStringList{cas + "|NA|x|<nulo>"});
   ASSERT_EQ(g.Rows(), 2);
