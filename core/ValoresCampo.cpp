@@ -57,31 +57,70 @@ void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const Campos& 
   Actualiza_O_Agrega(base, tabla, claves, valoresClave, columnas, valores);
 }
 
+namespace {
+
+// Whether a stored value is the one a save would bind. Null only equals Null (a text, even a null
+// one, is bound as a text); otherwise the same type and value, so that a text never passes for
+// the number it reads as.
+bool Mismo_Valor(const QVariant& guardado, const QVariant& nuevo) {
+  const bool nuevoNulo = nuevo.isNull() && nuevo.typeId() != QMetaType::QString;
+  if (guardado.isNull() || nuevoNulo) return guardado.isNull() == nuevoNulo;
+  return guardado.metaType() == nuevo.metaType() && guardado == nuevo;
+}
+
+// Whether the current row's columns from `desde` on are the values of `fila`.
+bool Fila_Igual(const db::Lectura& guardada, int desde, const QVariantList& fila) {
+  if (guardada.Columnas() - desde != fila.size()) return false;
+  for (int i = 0; i < fila.size(); ++i)
+    if (!Mismo_Valor(guardada.Valor(desde + i), fila[i])) return false;
+  return true;
+}
+
+}  // namespace
+
 bool Filas_Guardadas_Iguales(db::Database& base, const QString& sql, const QVariantList& valores,
                              const std::vector<QVariantList>& filas) {
   db::Lectura guardadas = base.Lee(sql, valores);
-  for (const QVariantList& fila : filas) {
-    if (!guardadas.Siguiente() || guardadas.Columnas() != fila.size()) return false;
-    for (int i = 0; i < fila.size(); ++i) {
-      const QVariant guardado = guardadas.Valor(i);
-      const QVariant& nuevo = fila[i];
-      // Null only equals Null (a text, even a null one, is bound as a text); otherwise the same
-      // type and value, so that a text never passes for the number it reads as.
-      const bool nuevoNulo = nuevo.isNull() && nuevo.typeId() != QMetaType::QString;
-      if (guardado.isNull() || nuevoNulo) {
-        if (guardado.isNull() != nuevoNulo) return false;
-        continue;
-      }
-      if (guardado.metaType() != nuevo.metaType() || guardado != nuevo) return false;
-    }
-  }
+  for (const QVariantList& fila : filas)
+    if (!guardadas.Siguiente() || !Fila_Igual(guardadas, 0, fila)) return false;
   return !guardadas.Siguiente();
 }
 
 bool Filas_Escritas_Iguales(db::Database& base, const QString& tabla, const QString& columnas, const QString& donde,
                             const QVariantList& valores, const std::vector<QVariantList>& filas) {
-  return Filas_Guardadas_Iguales(
-      base, QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid").arg(columnas, tabla, donde), valores, filas);
+  // The order of writing is the rows' rowid. Asked of the engine in that order, the rows came
+  // out of a temporary copy of all of them, sorted, before the first was compared: a save of a
+  // large table paid for the copy and the sort on every unchanged save. Only the row numbers are
+  // sorted here (read from the index alone), and each row, as the index gives it, is compared
+  // with the one written in its place.
+  std::vector<qint64> orden;
+  orden.reserve(filas.size());
+  {
+    db::Lectura numeros = base.Lee(QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(tabla, donde), valores);
+    while (numeros.Siguiente()) {
+      if (orden.size() == filas.size()) return false;
+      orden.push_back(numeros.Entero(0));
+    }
+  }
+  if (orden.size() != filas.size()) return false;
+  std::sort(orden.begin(), orden.end());
+  db::Lectura guardadas =
+      base.Lee(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3").arg(columnas, tabla, donde), valores);
+  size_t siguiente = 0, vistas = 0;
+  while (guardadas.Siguiente()) {
+    const qint64 numero = guardadas.Entero(0);
+    // Rows written in the order of their index come in that order: the place is then the next.
+    size_t lugar = siguiente;
+    if (lugar >= orden.size() || orden[lugar] != numero) {
+      const auto en = std::lower_bound(orden.begin(), orden.end(), numero);
+      if (en == orden.end() || *en != numero) return false;
+      lugar = size_t(en - orden.begin());
+    }
+    if (!Fila_Igual(guardadas, 1, filas[lugar])) return false;
+    siguiente = lugar + 1;
+    ++vistas;
+  }
+  return vistas == filas.size();
 }
 
 void Inserta_Filas(db::Database& base, const QString& tabla, const QString& columnas,

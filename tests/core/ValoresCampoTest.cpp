@@ -100,6 +100,44 @@ TEST_F(CatalogoYFilas, ActualizaOAgregaPorClave) {
   EXPECT_EQ(filas(), (QStringList{"a/1/uno/7.25", "a/2/dos/", "b/1//"}));
 }
 
+// A save writes nothing only when the rows stand stored as it would write them, in the order it
+// would write them: the order of writing, not the order of the table's index (here the reverse),
+// with each value of the type it binds and no row more or less; another report's rows do not count.
+TEST_F(CatalogoYFilas, FilasEscritasEnElOrdenEscritoNoEnElDelIndice) {
+  Inserta(QStringLiteral("CREATE TABLE PRUEBA_ORDEN (sis TEXT, n INTEGER, nombre TEXT, cant REAL)"), {});
+  Inserta(QStringLiteral("CREATE INDEX PRUEBA_ORDEN_n ON PRUEBA_ORDEN (sis, n)"), {});
+  for (int n : {3, 1, 2})
+    Inserta(QStringLiteral("INSERT INTO PRUEBA_ORDEN (sis, n, nombre, cant) VALUES ('a', ?, ?, ?)"),
+            {n, QStringLiteral("fila %1").arg(n), n * 1.5});
+  Inserta(QStringLiteral("INSERT INTO PRUEBA_ORDEN (sis, n, nombre, cant) VALUES ('b', 1, 'otra', NULL)"), {});
+  const auto fila = [](int n) { return QVariantList{n, QStringLiteral("fila %1").arg(n), n * 1.5}; };
+  const struct {
+    const char* caso;
+    std::vector<QVariantList> filas;
+    bool iguales;
+  } casos[] = {
+      {"como se escribieron", {fila(3), fila(1), fila(2)}, true},
+      {"en el orden del índice", {fila(1), fila(2), fila(3)}, false},
+      {"una de menos", {fila(3), fila(1)}, false},
+      {"una de más", {fila(3), fila(1), fila(2), fila(4)}, false},
+      {"un valor cambiado", {fila(3), {1, QStringLiteral("fila 1"), 9.0}, fila(2)}, false},
+      {"un número como texto", {fila(3), {QStringLiteral("1"), QStringLiteral("fila 1"), 1.5}, fila(2)}, false},
+      {"un nulo por un número", {fila(3), {1, QStringLiteral("fila 1"), QVariant()}, fila(2)}, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(core::Filas_Escritas_Iguales(Base(), QStringLiteral("PRUEBA_ORDEN"), QStringLiteral("n, nombre, cant"),
+                                           QStringLiteral("sis = ?"), {QStringLiteral("a")}, c.filas),
+              c.iguales)
+        << c.caso;
+  EXPECT_TRUE(core::Filas_Escritas_Iguales(Base(), QStringLiteral("PRUEBA_ORDEN"), QStringLiteral("n, nombre, cant"),
+                                           QStringLiteral("sis = ?"), {QStringLiteral("b")},
+                                           {{1, QStringLiteral("otra"), QVariant()}}));
+  EXPECT_FALSE(core::Filas_Escritas_Iguales(Base(), QStringLiteral("PRUEBA_ORDEN"), QStringLiteral("n"),
+                                            QStringLiteral("sis = ?"), {QStringLiteral("c")}, {{1}}));
+  EXPECT_TRUE(core::Filas_Escritas_Iguales(Base(), QStringLiteral("PRUEBA_ORDEN"), QStringLiteral("n"),
+                                           QStringLiteral("sis = ?"), {QStringLiteral("c")}, {}));
+}
+
 TEST_F(CatalogoYFilas, InicioDeOperacionesDelAnioDelReporte) {
   const QString nra = QStringLiteral("ABC01001111A");
   EXPECT_EQ(core::Inicio_Operaciones(Base(), nra, 2015), QString());
