@@ -45,16 +45,18 @@ QHash<qint64, Filas> Por_Material(db::Database& base, const QString& sql, const 
 // The handling modes and the substances of the report's materials: `filtro` and `valores` select
 // the INSUZOLP rows (aliased i); each substance with its catalogue name. A material without a
 // number looks for the parts stored under 0. The materials lead the join, so that each finds its
-// parts through their index rather than every part scanning the materials.
+// parts through their index rather than every part scanning the materials. Each material's parts
+// come in the order they were stored; ordered by the parts' rowid alone, every part of the report
+// was first copied and sorted whole, where in the materials' order only each material's few are.
 const QString kUnionModos = QStringLiteral(
     "SELECT i.rowid, m.masu_abre, m.masu_otro FROM INSUZOLP i CROSS JOIN MANESUST m ON m.masu_clve_sis = "
     "i.insu_clve_sis AND m.masu_clve_insu = ifnull(i.insu_clve, 0) AND m.masu_clve_tima = i.insu_tima "
-    "WHERE %1 ORDER BY m.rowid");
+    "WHERE %1 ORDER BY i.insu_tima, i.insu_clve, m.rowid");
 const QString kUnionSustancias = QStringLiteral(
     "SELECT i.rowid, s.idsu_cas, s.idsu_peso, s.idsu_cant, s.idsu_unid, c.ctsu_nsdc FROM INSUZOLP i CROSS "
     "JOIN IDENSUST s ON s.idsu_clve_sis = i.insu_clve_sis AND s.idsu_clve_insu = ifnull(i.insu_clve, 0) AND "
     "s.idsu_clve_tima = i.insu_tima LEFT JOIN CATSUS c ON c.ctsu_cas = ifnull(s.idsu_cas, ' ') WHERE %1 "
-    "ORDER BY s.rowid");
+    "ORDER BY i.insu_tima, i.insu_clve, s.rowid");
 
 // The CAS cell as compared for repetitions.
 QString Cas_Comparable(const QString& celda) {
