@@ -1166,21 +1166,23 @@ TEST_F(EleccionesEnEmergentes, ElDomicilioDelTransportePasaAlDestinoSinAbrirElTi
 // origins, 4.1.2's transports, 4.2.1's transfers window), focused by a click on its list: Esc
 // closes it, the pop-up's grid takes the focus back, and the unit cell and the opener's cell keep
 // what they held.
+// The transfer pop-ups with a unit box, each opened with a double click on its opener's unit cell.
+struct UnidadDeTransferencia {
+  const char* abridor;
+  int columna;  // of the opener's grid
+  const char* emergente;
+  const char* grid;
+  const char* unidad;
+};
+constexpr UnidadDeTransferencia kUnidadesDeTransferencias[] = {
+    {"frmSec4_1BEsta", 3, "frmSec4_1EstaPop2", "mshTra", "cboUnid"},
+    {"frmSec4_1BEsta2", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+    {"frmSec4_1BEsta6", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
+    {"frmSec4_1B", 3, "frmSec4_1Pop2", "mshTra", "cboUnid"},
+};
+
 TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) {
-  struct Caso {
-    const char* abridor;
-    int columna;  // of the opener's grid, opened with a double click
-    const char* emergente;
-    const char* grid;
-    const char* unidad;
-  };
-  const Caso casos[] = {
-      {"frmSec4_1BEsta", 3, "frmSec4_1EstaPop2", "mshTra", "cboUnid"},
-      {"frmSec4_1BEsta2", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
-      {"frmSec4_1BEsta6", 3, "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
-      {"frmSec4_1B", 3, "frmSec4_1Pop2", "mshTra", "cboUnid"},
-  };
-  for (const Caso& caso : casos) {
+  for (const UnidadDeTransferencia& caso : kUnidadesDeTransferencias) {
     SCOPED_TRACE(QStringLiteral("%1 columna %2, %3 %4")
                      .arg(Q(caso.abridor))
                      .arg(caso.columna)
@@ -1220,19 +1222,6 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) 
 // opener asks nothing. Another unit chosen is an edit: the opener asks, and Sí stores it. 4.2.1's
 // transfer holds two years, whose cell a rewrite by the pop-up spelled with other blanks.
 TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
-  struct Caso {
-    const char* abridor;
-    const char* emergente;
-    const char* grid;
-    const char* unidad;
-  };
-  const Caso casos[] = {
-      {"frmSec4_1BEsta", "frmSec4_1EstaPop2", "mshTra", "cboUnid"},
-      {"frmSec4_1BEsta2", "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
-      {"frmSec4_1BEsta6", "frmSec4_1EstaPop2", "mshTra2", "cboUnid2"},
-      {"frmSec4_1B", "frmSec4_1Pop2", "mshTra", "cboUnid"},
-  };
-  constexpr int kColumnaUnidad = 3;
   const QString pregunta = Q("Guarda y continua");
   const auto preguntas = [&] { return int(servicio->Mensajes().filter(pregunta).size()); };
   // 4.2.1's transfer of the filled report with a second year in another unit.
@@ -1243,7 +1232,7 @@ TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
             {Clave()});
   };
   bool dosAnios = false;
-  for (const Caso& caso : casos) {
+  for (const UnidadDeTransferencia& caso : kUnidadesDeTransferencias) {
     for (const int salida : {int(Qt::Key_Escape), int(Qt::Key_Return), 0}) {
       SCOPED_TRACE(QStringLiteral("%1, %2 %3, %4")
                        .arg(Q(caso.abridor), Q(caso.emergente), Q(caso.unidad),
@@ -1256,7 +1245,7 @@ TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
         if (!dosAnios) dos_anios();
         dosAnios = true;
       }
-      const CasoEmergente c = Abre_Emergente(caso.abridor, kColumnaUnidad, caso.emergente, true);
+      const CasoEmergente c = Abre_Emergente(caso.abridor, caso.columna, caso.emergente, true);
       ASSERT_TRUE(c.editor);
       auto* cantidades = c.editor->findChild<ui::FlexGrid*>(Q(caso.grid));
       auto* unidad = c.editor->findChild<ui::ComboBox*>(Q(caso.unidad));
@@ -1277,10 +1266,10 @@ TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
       EXPECT_TRUE(Hasta([&] { return !unidad->isVisible(); }));
       if (salida != 0) {
         EXPECT_EQ(cantidades->TextMatrix(1, 1), unidadAntes);
-        EXPECT_EQ(c.grid->TextMatrix(c.fila, kColumnaUnidad), c.celda);
+        EXPECT_EQ(c.grid->TextMatrix(c.fila, caso.columna), c.celda);
       } else {
         EXPECT_EQ(cantidades->TextMatrix(1, 1), otraUnidad);
-        EXPECT_NE(c.grid->TextMatrix(c.fila, kColumnaUnidad), c.celda);
+        EXPECT_NE(c.grid->TextMatrix(c.fila, caso.columna), c.celda);
       }
       // The user leaves the pop-up for its opener and closes the opener.
       Cierra_Emergentes_Nuevas(c.abridor, c.abiertas);
@@ -1289,11 +1278,12 @@ TEST_F(EleccionesEnEmergentes, LaUnidadAbiertaYDejadaNoEsUnaEdicion) {
       ASSERT_TRUE(c.abridor && Cierra_Como_Usuario(*c.abridor));
       EXPECT_TRUE(Hasta([&] { return !c.abridor || !c.abridor->Visible(); })) << "el abridor sigue abierto";
       EXPECT_EQ(preguntas() - antes, salida == 0 ? 1 : 0) << servicio->Mensajes().join(u'|').toStdString();
-      if (salida == 0 && QLatin1String(caso.abridor) == QLatin1String("frmSec4_1B"))
+      if (salida == 0 && QLatin1String(caso.abridor) == QLatin1String("frmSec4_1B")) {
         EXPECT_EQ(Valor(Q("SELECT c.ctun_abre FROM ANIOGEN a JOIN CATUNID c ON c.ctun_clve = a.agen_unid WHERE "
                           "a.agen_clve_sis = ? ORDER BY a.agen_anio"))
                       .toString(),
                   otraUnidad);
+      }
       Cierra_Caso(c);
     }
   }
