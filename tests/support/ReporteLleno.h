@@ -213,6 +213,17 @@ inline void Llena_Reporte(db::Database& base, const ReporteALlenar& r) {
   for (const auto& [columna, valor] : r.propios) fijos[columna] = valor;
   const QString anio = QString::number(r.anio);
   db::Transaccion transaccion(base);
+  // A table kept intact still loses its rows to a relation that cascades from a table refilled
+  // here (the classification goes with the report's header): its rows are set aside first and
+  // put back once every table is filled.
+  std::vector<std::pair<backup::EntradaRespaldo, QString>> apartadas;
+  for (const backup::EntradaRespaldo& e : Entradas_Del_Reporte(r)) {
+    if (!r.intactas.contains(e.tabla)) continue;
+    const QString copia = QStringLiteral("temp.zqv_intacta_%1").arg(apartadas.size());
+    base.Execute(QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM %2 WHERE %3 = ?").arg(copia, e.tabla, e.campoClave),
+                 {e.PorNra() ? r.nra : r.clave}, db::dbFailOnError);
+    apartadas.emplace_back(e, copia);
+  }
   for (const backup::EntradaRespaldo& e : Entradas_Del_Reporte(r)) {
     if (r.intactas.contains(e.tabla)) continue;
     base.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(e.tabla, e.campoClave), {e.PorNra() ? r.nra : r.clave},
@@ -247,6 +258,12 @@ inline void Llena_Reporte(db::Database& base, const ReporteALlenar& r) {
       base.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(e.tabla, nombres.join(u','), marcas.join(u',')),
                    valores, db::dbFailOnError);
     }
+  }
+  for (const auto& [e, copia] : apartadas) {
+    base.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(e.tabla, e.campoClave), {e.PorNra() ? r.nra : r.clave},
+                 db::dbFailOnError);
+    base.Execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(e.tabla, copia), {}, db::dbFailOnError);
+    base.Execute(QStringLiteral("DROP TABLE %1").arg(copia), {}, db::dbFailOnError);
   }
   transaccion.Commit();
 }

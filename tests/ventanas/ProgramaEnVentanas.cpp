@@ -220,6 +220,13 @@ void ProgramaEnVentanas::Llena_Reporte_Lleno() {
   if (reporteLleno) return;
   db::Database& base = core::G().gdbBase;
   Llena_Reporte(base, Reporte_Lleno());
+  {
+    // The windows meet the report classified as the fixture made it, every section applying.
+    db::Recordset rs = base.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) AS n FROM MOVSCLASIFICA WHERE ctcd_clve_sis = ?"), {kClave}, db::dbOpenSnapshot);
+    EXPECT_EQ(rs[QStringLiteral("n")].toInt(), 1) << "el reporte lleno perdió su clasificación";
+    rs.Close();
+  }
   // The diagram as its editor stores one, which the filled rows of its tables are not: processes
   // numbered as the filled rows of the other tables name them (1 and 2, or 2 and 3 where a number
   // is kept as text), each with its emission to the air.
