@@ -187,7 +187,7 @@ void DialogoLista::Escribe_Valor(const QString& valor) {
 void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
   auto& grid = origen_.Grid();
   if (!Ultima_Columna()) {
-    grid.SetCol(grid.SiguienteColVisible(grid.Col()));
+    grid.AvanzaColVisible();
     Muestra_Celda_Origen();
     return;
   }
@@ -201,7 +201,7 @@ void DialogoLista::Avanza_Con_Renglon(bool verifica, int columnaInicial) {
 }
 
 void DialogoLista::Avanza_Columna() {
-  origen_.Grid().SetCol(origen_.Grid().SiguienteColVisible(origen_.Grid().Col()));
+  origen_.Grid().AvanzaColVisible();
   Muestra_Celda_Origen();
 }
 

@@ -377,7 +377,7 @@ void frmCatNOM052::lstListaRP_Click() {
 }
 
 void frmCatNOM052::Avanza_Y_Cierra() {
-  if (mshCuadriOrigen) mshCuadriOrigen->SetCol(mshCuadriOrigen->SiguienteColVisible(mshCuadriOrigen->Col()));
+  if (mshCuadriOrigen) mshCuadriOrigen->AvanzaColVisible();
   Cierra();
 }
 

@@ -97,18 +97,15 @@ bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada) {
   return true;
 }
 
-void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo) {
+void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo, int primeraColumna) {
   // The columns the grid keeps for itself (no width) are passed over: the last the user sees ends
   // the row.
-  if (const int siguiente = grid.SiguienteColVisible(grid.Col()); siguiente != grid.Col()) {
-    grid.SetCol(siguiente);
-    return;
-  }
+  if (grid.AvanzaColVisible()) return;
   if (grid.Row() == grid.Rows() - 1)
     enElUltimo();
   else
     grid.SetRow(grid.Row() + 1);
-  grid.SetCol(1);
+  grid.SetCol(primeraColumna);
 }
 
 void Ubica_Control_En_Celda(ui::FlexGrid& grid, QWidget& editor, int fila, int columna) {

@@ -47,10 +47,10 @@ void Marca_Renglon_Modificado(ui::FlexGrid& grid, int fila, int columna);
 // The current cell stays and no cell event fires. False when the cell was marked already.
 bool Marca_Celda_Actual(ui::FlexGrid& grid, int primeraFila, bool centrada);
 
-// Enter's move in a grid whose data start in column 1: to the next column; from the last column
-// to column 1 of the next row, or, from the last row, of the row current after `enElUltimo` (which
-// may add a row, or refuse to).
-void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo);
+// Enter's move in a grid: to the next visible column; from the last one to `primeraColumna` of
+// the next row, or, from the last row, of the row current after `enElUltimo` (which may add a
+// row, or refuse to).
+void Avanza_Con_Enter(ui::FlexGrid& grid, const std::function<void()>& enElUltimo, int primeraColumna = 1);
 
 // Lays the editor over the current cell, sized to the column's width and the row's height, shows
 // it and gives it the focus. The current cell is not changed. Never raises.

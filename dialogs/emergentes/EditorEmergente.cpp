@@ -139,7 +139,7 @@ void EditorEmergente::Escribe_Celda(const QString& texto) {
 }
 
 void EditorEmergente::Avanza_Columna() {
-  if (grid_ && grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->SiguienteColVisible(grid_->Col()));
+  if (grid_) grid_->AvanzaColVisible();
 }
 
 void EditorEmergente::Timer1_Timer() {

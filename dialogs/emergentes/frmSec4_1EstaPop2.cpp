@@ -753,7 +753,7 @@ void frmSec4_1EstaPop2::cboEmpresa_KeyPress(int Index, int& KeyAscii) {
     // The municipality is the last field: Enter leaves as it does from the name panel.
     ui::FlexGrid* grid = MyParentGrid();
     Cierra_Domicilio();
-    if (grid && grid->Col() + 1 < grid->Cols()) grid->SetCol(grid->SiguienteColVisible(grid->Col()));
+    if (grid) grid->AvanzaColVisible();
   } else if (KeyAscii == ui::vbKeyEscape) {
     KeyAscii = 0;
     // As from the address's boxes: a street typed while no country is given is kept.
@@ -771,7 +771,7 @@ void frmSec4_1EstaPop2::txtNAut_KeyPress(int Index, int& KeyAscii) {
     ui::FlexGrid* grid = MyParentGrid();
     Done();
     // On the grid's last column there is no next one: the column stays.
-    if (grid && grid->Col() + 1 < grid->Cols()) grid->SetCol(grid->SiguienteColVisible(grid->Col()));
+    if (grid) grid->AvanzaColVisible();
     return;
   }
   if (KeyAscii == ui::vbKeyEscape) {

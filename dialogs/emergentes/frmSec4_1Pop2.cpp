@@ -418,7 +418,7 @@ void frmSec4_1Pop2::txtNAut_KeyPress(int Index, int& KeyAscii) {
     } else {
       ui::FlexGrid* origen = MyParentGrid();
       Done();
-      if (origen && origen->Col() + 1 < origen->Cols()) origen->SetCol(origen->SiguienteColVisible(origen->Col()));
+      if (origen) origen->AvanzaColVisible();
     }
     return;
   }

@@ -420,6 +420,13 @@ int FlexGrid::SiguienteColVisible(int col) const {
   return col;
 }
 
+bool FlexGrid::AvanzaColVisible() {
+  const int siguiente = SiguienteColVisible(d->col);
+  if (siguiente == d->col) return false;
+  SetCol(siguiente);
+  return true;
+}
+
 void FlexGrid::SetCol(int col) {
   d->CompruebaCol(col);
   d->MueveCelda(d->fila, col, false);

@@ -122,6 +122,8 @@ class FlexGrid : public QAbstractScrollArea {
   // The first column after `col` that has a width, as Enter and Tab move to it: a hidden
   // column is never the one a value typed for the next visible cell goes into. `col` when none.
   int SiguienteColVisible(int col) const;
+  // Enter's and Tab's step to that column; false, the cell left where it is, when none follows.
+  bool AvanzaColVisible();
   // Left edge of a column and top edge of a row, in twips, as currently scrolled.
   int ColPos(int col) const;
   int RowPos(int fila) const;

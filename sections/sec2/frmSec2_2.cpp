@@ -680,7 +680,7 @@ void frmSec2_2::lstDESCPRO_LostFocus() {
 void frmSec2_2::Mueve_Derecha() {
   FlexGrid& g = *mshGrid;
   if (g.Col() < g.Cols() - 2) {
-    g.SetCol(g.SiguienteColVisible(g.Col()));
+    g.AvanzaColVisible();
     return;
   }
   if (g.Row() >= g.Rows() - 1) {

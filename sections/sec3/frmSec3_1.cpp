@@ -373,7 +373,7 @@ void frmSec3_1::Text1_KeyPress(int& KeyAscii) {
       if (sTipoEditor == QLatin1String("N") && !core::Confirma_Numero(*Text1)) return;
       mshGrid->SetText(Text1->Text().trimmed());
       Dibujo_De_Modificado();
-      if (mshGrid->Col() < kColumnasSec3_1 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
       Text1->SetVisible(false);
       mshGrid_EnterCell();
       mshGrid->setFocus();
@@ -416,12 +416,7 @@ void frmSec3_1::Lista_KeyPress(ui::ListBox& lista, int& KeyAscii) {
     mshGrid->setFocus();
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
-    if (mshGrid->Col() == kColumnasSec3_1 - 1) {
-      if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
-      mshGrid->SetCol(1);
-    } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
-    }
+    core::Avanza_Con_Enter(*mshGrid, [] {});
     lista.SetVisible(false);
     mshGrid->setFocus();
     KeyAscii = 0;

@@ -946,7 +946,7 @@ void frmSec3_22_temp::txtTotal_KeyPress(int& KeyAscii) {
     return;
   }
   const bool dejado = Deja_Editor(*txtTotal, KeyAscii, [this] {
-    if (mshGrid->Col() < kColumnasSec3_22_temp - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
   });
   if (!dejado) core::Filtra_Tecla_Numero(*txtTotal, KeyAscii);
 }

@@ -472,7 +472,7 @@ void frmsec3_21::Text1_KeyPress(int& KeyAscii) {
         if (!core::Confirma_Numero(*Text1)) return;
         mshGrid->SetText(Text1->Text().trimmed());
       }
-      if (mshGrid->Col() < kColumnasSec3_21 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
       Text1->SetVisible(false);
       mshGrid->setFocus();
       KeyAscii = 0;
@@ -511,15 +511,7 @@ void frmsec3_21::Lista_KeyPress(ui::ListBox& lista, int& KeyAscii) {
     mshGrid->setFocus();
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
-    if (mshGrid->Col() == kColumnasSec3_21 - 1) {
-      if (mshGrid->Row() == mshGrid->Rows() - 1)
-        Agrega_Renglon_Descarga();
-      else
-        mshGrid->SetRow(mshGrid->Row() + 1);
-      mshGrid->SetCol(2);
-    } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
-    }
+    core::Avanza_Con_Enter(*mshGrid, [this] { Agrega_Renglon_Descarga(); }, 2);
     lista.SetVisible(false);
     mshGrid->setFocus();
     KeyAscii = 0;

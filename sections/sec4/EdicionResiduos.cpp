@@ -204,7 +204,7 @@ bool Tecla_Editor_Celda(ui::FlexGrid& grid, ui::TextBox& editor, int& KeyAscii) 
     editor.hide();
     editor.SetText(QString());
     grid.SetFocus();
-    if (grid.Col() + 1 < grid.Cols()) grid.SetCol(grid.SiguienteColVisible(grid.Col()));
+    grid.AvanzaColVisible();
     KeyAscii = 0;
     return true;
   }
@@ -266,7 +266,7 @@ void EdicionResiduos::Cierra_Casilla() {
 void EdicionResiduos::chkX_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
     grid_->SetText(chkX->Value() == 1 ? QStringLiteral("X") : QString());
-    if (grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->SiguienteColVisible(grid_->Col()));
+    grid_->AvanzaColVisible();
     Cierra_Casilla();
     KeyAscii = 0;
   } else if (KeyAscii == ui::vbKeyEscape) {

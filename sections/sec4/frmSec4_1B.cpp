@@ -427,13 +427,13 @@ void frmSec4_1B::lstCATUNID_KeyPress(int& KeyAscii) {
   } else if (KeyAscii == ui::vbKeyReturn) {
     Cierra_Lista();
     mshGrid->SetFocus();
-    if (mshGrid->Col() == kColumnasSec4_1B - 1) {
-      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_Vacio();
-      mshGrid->SetRow(mshGrid->Row() + 1 < mshGrid->Rows() ? mshGrid->Row() + 1 : mshGrid->Row());
-      mshGrid->SetCol(2);
-    } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
-    }
+    core::Avanza_Con_Enter(
+        *mshGrid,
+        [this] {
+          Agrega_Renglon_Vacio();
+          mshGrid->SetRow(mshGrid->Row() + 1 < mshGrid->Rows() ? mshGrid->Row() + 1 : mshGrid->Row());
+        },
+        2);
     KeyAscii = 0;
   }
 }

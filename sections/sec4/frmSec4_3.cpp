@@ -86,7 +86,7 @@ void frmSec4_3::Construye_Controles() {
     if (KeyAscii == ui::vbKeyReturn) {
       Marca_Celda_Modificada(*mshGrid);
       cboLocal->hide();
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
       mshGrid->SetFocus();
     } else if (KeyAscii == ui::vbKeyEscape) {
       cboLocal->hide();
@@ -335,7 +335,7 @@ void frmSec4_3::Lista_Tecla(ui::ListBox& lista, int& KeyAscii) {
       else mshGrid->SetRow(mshGrid->Row() + 1);
       mshGrid->SetCol(1);
     } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
     }
     mshGrid->SetFocus();
   }

@@ -121,7 +121,7 @@ void frmSec4_3P2::Construye_Controles() {
   connect(cboCATUNID, &ui::ComboBox::KeyPress, this, [this](int& KeyAscii) {
     if (KeyAscii == ui::vbKeyEscape || KeyAscii == ui::vbKeyReturn) {
       cboCATUNID->hide();
-      if (KeyAscii == ui::vbKeyReturn && mshGrid->Col() < kColumnasSec4_3P2 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      if (KeyAscii == ui::vbKeyReturn) mshGrid->AvanzaColVisible();
       mshGrid->SetFocus();
     }
   });
@@ -373,13 +373,7 @@ void frmSec4_3P2::Text1_KeyPress(int& KeyAscii) {
     mshGrid->SetText(Text1->Text().trimmed());
     Dibujo_De_Modificado();
     Text1->hide();
-    if (mshGrid->Col() < kColumnasSec4_3P2 - 1) {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
-    } else {
-      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Renglon_a_Grid();
-      else mshGrid->SetRow(mshGrid->Row() + 1);
-      mshGrid->SetCol(1);
-    }
+    core::Avanza_Con_Enter(*mshGrid, [this] { Agrega_Renglon_a_Grid(); });
     mshGrid->SetFocus();
     KeyAscii = 0;
   } else if (!libre) {

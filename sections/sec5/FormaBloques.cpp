@@ -593,13 +593,7 @@ void FormaBloques::mshGrid_Scroll() {
 
 void FormaBloques::Siguiente_Celda() {
   FlexGrid& g = *mshGrid;
-  if (g.Col() + 1 < g.Cols()) {
-    g.SetCol(g.SiguienteColVisible(g.Col()));
-    return;
-  }
-  if (g.Row() >= g.Rows() - 1) Agrega_Renglon_a_Grid();
-  else g.SetRow(g.Row() + 1);
-  g.SetCol(kCol54Material);
+  core::Avanza_Con_Enter(g, [this] { Agrega_Renglon_a_Grid(); }, kCol54Material);
 }
 
 void FormaBloques::Cierra_Editor_Texto(ui::TextBox& editor, int mueve) {
@@ -655,7 +649,7 @@ void FormaBloques::cboCATSUSN_KeyPress(int Index, int& KeyAscii) {
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
     cboCATSUSN_LostFocus(Index);
-    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     mshGrid->SetFocus();
   }
 }

@@ -618,7 +618,7 @@ void FormaEmiTrans::Sustancia_Enter(int lista) {
     if (vecina >= 1 && vecina < mshGrid->Cols()) mshGrid->SetTextMatrix(mshGrid->Row(), vecina, QString());
   }
   Dibujo_De_Modificado();
-  mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+  mshGrid->AvanzaColVisible();
   esta.SetVisible(false);
   esta.SetListIndex(-1);
   Regresa_A_Grid();
@@ -651,7 +651,7 @@ void FormaEmiTrans::cboCATUNID_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
     cboCATUNID_Click();
-    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     cboCATUNID->SetVisible(false);
     cboCATUNID->SetListIndex(-1);
     Regresa_A_Grid();

@@ -373,7 +373,7 @@ void frmSec5_5::Limpia_Controles_Edicion() {
 }
 
 void frmSec5_5::Siguiente_Columna() {
-  if (mshGrid->Col() + 1 < mshGrid->Cols()) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+  mshGrid->AvanzaColVisible();
 }
 
 // ----------------------------------------------------------------------------- editors

@@ -312,16 +312,9 @@ void frmSec5_6::mshGrid_Scroll() { Oculta_Controles(); }
 
 void frmSec5_6::Siguiente_Celda() {
   FlexGrid& g = *mshGrid;
-  if (g.Col() + 1 < g.Cols()) {
-    g.SetCol(g.SiguienteColVisible(g.Col()));
-    return;
-  }
-  if (g.Row() >= g.Rows() - 1) {
+  core::Avanza_Con_Enter(g, [this] {
     if (!Revisa_Sustancias_Repetidas()) Agrega_Renglon_a_Grid();
-  } else {
-    g.SetRow(g.Row() + 1);
-  }
-  g.SetCol(1);
+  });
 }
 
 void frmSec5_6::Text1_Change() {
@@ -373,7 +366,7 @@ void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
     esta.SetVisible(false);
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
-    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     Lista_LostFocus(lista);
     mshGrid->SetFocus();
   } else {

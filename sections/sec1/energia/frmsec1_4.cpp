@@ -212,12 +212,7 @@ void frmsec1_4::Ubica_Lista_Bajo_Celda(int fila, int col) {
 }
 
 void frmsec1_4::Avanza() {
-  if (mshGrid->Col() == mshGrid->Cols() - 1) {
-    if (mshGrid->Row() < mshGrid->Rows() - 1) mshGrid->SetRow(mshGrid->Row() + 1);
-    mshGrid->SetCol(1);
-  } else {
-    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
-  }
+  core::Avanza_Con_Enter(*mshGrid, [] {});
 }
 
 // --- Quantity box ---

@@ -463,7 +463,7 @@ void frmSec1_2::Combo1_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
   } else if (KeyAscii == 13) {
     Combo1->SetVisible(false);
-    if (mshGrid->Col() < kColumnasSec1_2 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     mshGrid->setFocus();
     KeyAscii = 0;
   }

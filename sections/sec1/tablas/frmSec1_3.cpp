@@ -413,7 +413,7 @@ void frmSec1_3::Texto_KeyPress(ui::TextBox& caja, int& KeyAscii) {
 void frmSec1_3::Escribe_Y_Avanza(ui::TextBox& caja, const QString& texto) {
   mshGrid->SetText(texto);
   Dibujo_De_Modificado();
-  if (mshGrid->Col() < kColumnasSec1_3 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+  mshGrid->AvanzaColVisible();
   caja.setVisible(false);
   caja.SetText(QString());
   mshGrid_EnterCell();
@@ -475,7 +475,7 @@ void frmSec1_3::List1_KeyPress(int& KeyAscii) {
 void frmSec1_3::List1_KeyDown(int& KeyCode, int) {
   // Tab moves one column to the right; the list writes its state as it loses the focus.
   if (KeyCode != ui::vbKeyTab) return;
-  if (mshGrid->Col() < kColumnasSec1_3 - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+  mshGrid->AvanzaColVisible();
   mshGrid->setFocus();
   KeyCode = 0;
 }

@@ -584,17 +584,9 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
     if (tipo_ != QLatin1String("C") && !core::Confirma_Numero(*Text1, Regla_Columna(g.Col()))) return;
     // The hidden pressure and dry-fraction columns are never where a value typed for the next
     // visible cell goes.
-    const int siguiente = g.SiguienteColVisible(g.Col());
-    if (siguiente == g.Col()) {
-      if (g.Row() == g.Rows() - 1) {
-        if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
-      } else {
-        g.SetRow(g.Row() + 1);
-      }
-      g.SetCol(1);
-    } else {
-      g.SetCol(siguiente);
-    }
+    core::Avanza_Con_Enter(g, [this] {
+      if (!Verifica_Renglon_Repetido()) Agrega_Renglon_a_Grid();
+    });
     Text1->SetVisible(false);
     Text1->SetText(QString());
     g.SetFocus();

@@ -624,7 +624,7 @@ void frmSec2_3temp::cboCATUNID_KeyPress(int& KeyAscii) {
   } else if (KeyAscii == core::kTeclaEnter) {
     cboCATUNID->SetVisible(false);
     cboCATUNID->SetListIndex(-1);
-    if (mshGrid->Col() < mshGrid->Cols() - 1) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     mshGrid->SetFocus();
   }
 }

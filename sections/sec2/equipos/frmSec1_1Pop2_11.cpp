@@ -405,17 +405,10 @@ void frmSec1_1Pop2_11::Editor_KeyPress(int& KeyAscii) {
 void frmSec1_1Pop2_11::Siguiente_Celda() {
   Oculta_Editores();
   ui::FlexGrid& g = *msfGrid;
-  if (g.Col() == 3) {
-    if (g.Row() == g.Rows() - 1) {
-      Agrega_Renglon_a_Grid();
-      g.SetRow(g.Rows() - 1);
-    } else {
-      g.SetRow(g.Row() + 1);
-    }
-    g.SetCol(1);
-  } else {
-    g.SetCol(g.SiguienteColVisible(g.Col()));
-  }
+  core::Avanza_Con_Enter(g, [this, &g] {
+    Agrega_Renglon_a_Grid();
+    g.SetRow(g.Rows() - 1);
+  });
   g.SetFocus();
 }
 

@@ -825,7 +825,7 @@ void frmSec2_11::Text2_KeyPress(int& KeyAscii) {
     if (!core::Confirma_Numero(*Text2, Regla_Columna(mshGrid->Col()))) return;
     Text2->SetVisible(false);
     Text2->SetText(QString());
-    mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
     mshGrid_EnterCell();
     mshGrid->SetFocus();
   } else {

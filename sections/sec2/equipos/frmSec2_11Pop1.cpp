@@ -103,7 +103,7 @@ void frmSec2_11Pop1::Confirma(int Index) {
   ui::FlexGrid& grid = *tabla_.mshGrid;
   grid.SetText(QString::fromLatin1(kLetras[Index]));
   if (grid.Col() < grid.Cols() - 1)
-    grid.SetCol(grid.SiguienteColVisible(grid.Col()));
+    grid.AvanzaColVisible();
   else if (grid.Row() < grid.Rows() - 1)
     grid.SetRow(grid.Row() + 1);
   else

@@ -198,7 +198,7 @@ void EdicionEstatal::Abre_Texto(ui::TextBox& editor, const QString& tag, int lar
 }
 
 void EdicionEstatal::Avanza_Columna() {
-  if (grid_->Col() + 1 < grid_->Cols()) grid_->SetCol(grid_->SiguienteColVisible(grid_->Col()));
+  grid_->AvanzaColVisible();
 }
 
 void EdicionEstatal::txtDato_Change() {

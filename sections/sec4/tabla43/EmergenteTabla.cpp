@@ -181,12 +181,7 @@ void EmergenteTabla::Escribe_Nombre_Numero() {
 void EmergenteTabla::Avanza_Celda() {
   ui::FlexGrid* grid = MyParentGrid();
   if (!grid) return;
-  if (grid->Col() == grid->Cols() - 1) {
-    if (grid->Row() < grid->Rows() - 1) grid->SetRow(grid->Row() + 1);
-    grid->SetCol(1);
-  } else {
-    grid->SetCol(grid->SiguienteColVisible(grid->Col()));
-  }
+  core::Avanza_Con_Enter(*grid, [] {});
 }
 
 void EmergenteTabla::Termina(ui::Frame& panel, bool avanzaColumna, bool avanzaCelda) {

@@ -68,7 +68,7 @@ void UnidadCelda::cboCATUNID_KeyPress(int& KeyAscii) {
   } else if (KeyAscii == ui::vbKeyReturn) {
     KeyAscii = 0;
     Escribe_Unidad();
-    if (grid_.Col() + 1 < grid_.Cols()) grid_.SetCol(grid_.SiguienteColVisible(grid_.Col()));
+    grid_.AvanzaColVisible();
     Oculta();
     if (Entra_Celda) Entra_Celda();
     grid_.SetFocus();

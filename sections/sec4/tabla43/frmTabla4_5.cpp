@@ -280,7 +280,7 @@ void frmTabla4_5::lstCATTITS_Click() {
 void frmTabla4_5::lstCATTITS_KeyPress(int& KeyAscii) {
   if (KeyAscii == ui::vbKeyReturn) {
     mshGrid->SetFocus();
-    if (mshGrid->Col() + 1 < suelos::kColumnas) mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+    mshGrid->AvanzaColVisible();
   } else if (KeyAscii == ui::vbKeyEscape) {
     mshGrid->SetFocus();
   }

@@ -40,6 +40,29 @@ class EdicionGrid : public ::testing::Test {
   ui::FlexGrid* grid = nullptr;
 };
 
+TEST_F(EdicionGrid, EnterPasaALaPrimeraColumnaDelRenglonSiguienteDesdeLaUltimaVisible) {
+  grid->SetColWidth(5, 0);
+  int agregados = 0;
+  const auto agrega = [&] {
+    ++agregados;
+    grid->SetRows(grid->Rows() + 1);
+    grid->SetRow(grid->Rows() - 1);
+  };
+  // From, the row, where it lands: the next visible column; the last visible one wraps to the
+  // first column the form edits, on the next row or on the row the last row's step leaves.
+  for (const auto& [fila, desde, primera, llegaFila, llegaCol, agrega_] :
+       {std::tuple{3, 2, 2, 3, 3, 0}, std::tuple{3, 4, 2, 4, 2, 0}, std::tuple{3, 4, 1, 4, 1, 0},
+        std::tuple{9, 4, 2, 10, 2, 1}}) {
+    grid->SetRow(fila);
+    grid->SetCol(desde);
+    agregados = 0;
+    zqv::core::Avanza_Con_Enter(*grid, agrega, primera);
+    EXPECT_EQ(grid->Row(), llegaFila) << fila << ',' << desde;
+    EXPECT_EQ(grid->Col(), llegaCol) << fila << ',' << desde;
+    EXPECT_EQ(agregados, agrega_) << fila << ',' << desde;
+  }
+}
+
 TEST_F(EdicionGrid, ConElEncabezadoActualNadaSeMarca) {
   grid->SetRow(0);
   grid->SetCol(2);

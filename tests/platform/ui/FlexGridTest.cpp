@@ -403,6 +403,30 @@ TEST_F(FlexGridTest, UnaCeldaSinAnchoNoTomaTeclasYLasFlechasLaDejan) {
   EXPECT_EQ(eventos, QStringList({"D65", "P97", "U65"}));
 }
 
+TEST_F(FlexGridTest, AvanzarALaSiguienteColumnaVisiblePasaSobreLasOcultas) {
+  grid->SetCols(8);
+  for (const int oculta : {2, 3, 6, 7}) grid->SetColWidth(oculta, 0);
+  int cambios = 0;
+  QObject::connect(grid, &FlexGrid::EnterCell, [&] { ++cambios; });
+  // From, where it lands, whether it moved: hidden columns between, the last visible column with
+  // hidden ones after it, a hidden current column, the grid's last column.
+  for (const auto& [desde, llega, movio] : {std::tuple{1, 4, true}, std::tuple{4, 5, true}, std::tuple{5, 5, false},
+                                           std::tuple{2, 4, true}, std::tuple{6, 6, false}, std::tuple{7, 7, false}}) {
+    grid->SetRow(2);
+    grid->SetCol(desde);
+    cambios = 0;
+    EXPECT_EQ(grid->AvanzaColVisible(), movio) << desde;
+    EXPECT_EQ(grid->Row(), 2) << desde;
+    EXPECT_EQ(grid->Col(), llega) << desde;
+    EXPECT_EQ(cambios, movio ? 1 : 0) << desde;
+  }
+  // With every column after it hidden, the one the user is on stays current.
+  for (int c = 2; c < 8; ++c) grid->SetColWidth(c, 0);
+  grid->SetCol(1);
+  EXPECT_FALSE(grid->AvanzaColVisible());
+  EXPECT_EQ(grid->Col(), 1);
+}
+
 TEST_F(FlexGridTest, LasTeclasDesplazanParaMantenerLaCeldaALaVista) {
   grid->SetRows(100);
   int desplazamientos = 0;

@@ -253,7 +253,7 @@ void MarcoManejo::lstCATUNID_KeyPress(int& KeyAscii) {
         mshGrid->SetRow(mshGrid->Row() + 1);
       mshGrid->SetCol(2);
     } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
     }
     KeyAscii = 0;
   }

@@ -357,7 +357,7 @@ void frmRuidVib1::txtDato1_KeyPress(int& KeyAscii) {
         mshGrid->SetCol(1);
       }
     } else {
-      mshGrid->SetCol(mshGrid->SiguienteColVisible(mshGrid->Col()));
+      mshGrid->AvanzaColVisible();
     }
     txtDato1->hide();
     txtDato1->SetText(QString());
