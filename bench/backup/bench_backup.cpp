@@ -8,7 +8,10 @@
 // the disk's and the machine's other work. It fails (exit 1) when the writer takes more than 0.4
 // times the shell's processor time at any size, when each line added between the smallest and
 // the largest size takes it more than 0.7 times what it takes the shell, or when its processor
-// time grows with a fitted exponent above 1.2. Then, at the smallest size, the round trip: the
+// time grows with a fitted exponent above 1.2. Before it fails on any of the three, both sides
+// are measured three rounds more at every size, taking turns as before, each size a whole pass
+// apart, and the best over all ten rounds is judged; the first figures and the final ones are
+// printed ("remedido"). At the smallest size, after its rounds, the round trip: the
 // backup is restored into another fresh database as the restore window does it and written
 // again; the two files must be equal apart from the corrections the restore makes, which are
 // listed (the program fails otherwise).
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "backup/EscritorRespaldo.h"
 #include "backup/LectorRespaldo.h"
@@ -572,109 +576,161 @@ int main(int argc, char** argv) {
     return 2;
 
   Fija_Procesador();
-  bool excede = false;
-  std::vector<int> lineas;
-  std::vector<Mejor> respaldos, shells;
-  for (size_t n = 0; n < tamanos.size(); ++n) {
+  // Each size's database stays until the end, so that a gate that fails can be measured again.
+  struct Tamano {
     QTemporaryDir dir;
-    const QString rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
-    if (!Construye_Reporte(rutaBase, tamanos[n])) return 1;
-    auto& g = core::G();
-    const QString zqv = dir.filePath(QStringLiteral("Respaldo.zqv"));
-    const QString volcado = dir.filePath(QStringLiteral("volcado.sql"));
-    const QString ordenes = Ordenes_Del_Shell(g.gdbBase, volcado);
+    QString base, zqv, volcado, ordenes;
     Mejor respaldo, shell;
-    auto respalda = [&]() -> bool {
-      if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(rutaBase);
-      const double cpu = banco::Cpu_Propio();
-      QElapsedTimer reloj;
-      reloj.start();
-      backup::EscritorRespaldo escritor;
-      escritor.SetMomento(kMomento);
-      const backup::ResultadoRespaldo r = escritor.Genera(zqv);
-      const qint64 ms = std::max<qint64>(1, reloj.elapsed());
-      const double usado = banco::Cpu_Propio() - cpu;
-      if (!r.Exito()) {
-        std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
-        return false;
-      }
-      respaldo.Toma(ms, usado);
-      g.gdbBase.Close();
-      return true;
-    };
+    qint64 escritas = 0;
+  };
+  std::vector<std::unique_ptr<Tamano>> medidos;
+  auto& g = core::G();
+  auto respalda = [&](Tamano& t) -> bool {
+    if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(t.base);
+    const double cpu = banco::Cpu_Propio();
+    QElapsedTimer reloj;
+    reloj.start();
+    backup::EscritorRespaldo escritor;
+    escritor.SetMomento(kMomento);
+    const backup::ResultadoRespaldo r = escritor.Genera(t.zqv);
+    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    const double usado = banco::Cpu_Propio() - cpu;
+    if (!r.Exito()) {
+      std::fprintf(stderr, "El respaldo falló: %d %s\n", r.numero, qPrintable(r.descripcion));
+      return false;
+    }
+    t.respaldo.Toma(ms, usado);
+    g.gdbBase.Close();
+    return true;
+  };
+  // One round of each side. They take turns, each going first in every other round, so that a
+  // moment in which the machine is busy weighs on both alike and neither always finds the file in
+  // the cache the other left.
+  auto ronda = [&](Tamano& t, int r) {
+    return r % 2 == 0 ? respalda(t) && Corre_Shell(t.base, t.ordenes, t.volcado, &t.shell)
+                      : Corre_Shell(t.base, t.ordenes, t.volcado, &t.shell) && respalda(t);
+  };
+  for (size_t n = 0; n < tamanos.size(); ++n) {
+    medidos.push_back(std::make_unique<Tamano>());
+    Tamano& t = *medidos.back();
+    t.base = t.dir.filePath(QStringLiteral("Dbzolp.accdb"));
+    if (!Construye_Reporte(t.base, tamanos[n])) return 1;
+    t.zqv = t.dir.filePath(QStringLiteral("Respaldo.zqv"));
+    t.volcado = t.dir.filePath(QStringLiteral("volcado.sql"));
+    t.ordenes = Ordenes_Del_Shell(g.gdbBase, t.volcado);
     if (soloArchivo) {
-      if (!respalda()) return 1;
+      if (!respalda(t)) return 1;
     } else {
-      // The rounds of the two sides take turns, each going first in every other round, so that
-      // a moment in which the machine is busy weighs on both alike and neither always finds the
-      // file in the cache the other left.
-      for (int ronda = 0; ronda < kRondas; ++ronda) {
-        const bool bien = ronda % 2 == 0 ? respalda() && Corre_Shell(rutaBase, ordenes, volcado, &shell)
-                                         : Corre_Shell(rutaBase, ordenes, volcado, &shell) && respalda();
-        if (!bien) return 1;
-      }
+      for (int r = 0; r < kRondas; ++r)
+        if (!ronda(t, r)) return 1;
     }
     g.gdbBase.Close();
 
-    const qint64 escritas = Cuenta_Inserciones(zqv);
-    Salida() << "Líneas de inserción en el respaldo: " << escritas << " (" << QFile(zqv).size() / 1024
+    t.escritas = Cuenta_Inserciones(t.zqv);
+    Salida() << "Líneas de inserción en el respaldo: " << t.escritas << " (" << QFile(t.zqv).size() / 1024
              << " KiB)\n";
     if (!soloArchivo) {
-      const qint64 delShell = Cuenta_Inserciones(volcado, false);
-      Salida() << "Respaldo .zqv (mejor de " << kRondas << "): procesador " << qint64(respaldo.cpu * 1000)
-               << " ms, " << respaldo.ms << " ms con el archivo en el disco\n";
+      const qint64 delShell = Cuenta_Inserciones(t.volcado, false);
+      Salida() << "Respaldo .zqv (mejor de " << kRondas << "): procesador " << qint64(t.respaldo.cpu * 1000)
+               << " ms, " << t.respaldo.ms << " ms con el archivo en el disco\n";
       Salida() << "sqlite3, una sesión de selects en modo insert (mejor de " << kRondas << "): procesador "
-               << qint64(shell.cpu * 1000) << " ms, " << shell.ms << " ms con el archivo en el disco; "
-               << delShell << " líneas, " << QFile(volcado).size() / 1024 << " KiB\n";
-      if (delShell != escritas) {
+               << qint64(t.shell.cpu * 1000) << " ms, " << t.shell.ms << " ms con el archivo en el disco; "
+               << delShell << " líneas, " << QFile(t.volcado).size() / 1024 << " KiB\n";
+      if (delShell != t.escritas) {
         std::fprintf(stderr, "sqlite3 escribió %lld líneas de inserción y el respaldo %lld\n",
-                     (long long)delShell, (long long)escritas);
+                     (long long)delShell, (long long)t.escritas);
         return 1;
       }
-      const double razon = respaldo.cpu / std::max(shell.cpu, 1e-6);
-      Salida() << "Razón respaldo / sqlite3 en procesador: " << QString::number(razon, 'f', 2) << " (límite "
-               << QString::number(kRazonMaxima, 'f', 2) << "); en tiempo con el archivo en el disco "
-               << QString::number(double(respaldo.ms) / double(shell.ms), 'f', 2) << "\n";
       Salida().flush();
-      if (razon > kRazonMaxima) {
-        std::fprintf(stderr, "El respaldo de %lld líneas toma más de %.2f veces el procesador que toma sqlite3\n",
-                     (long long)escritas, kRazonMaxima);
-        excede = true;
-      }
-      lineas.push_back(int(escritas));
-      respaldos.push_back(respaldo);
-      shells.push_back(shell);
     }
     if (!copia.isEmpty() && n + 1 == tamanos.size()) {
       QFile::remove(copia);
-      if (!QFile::copy(zqv, copia)) {
+      if (!QFile::copy(t.zqv, copia)) {
         std::fprintf(stderr, "No se pudo copiar el respaldo a %s\n", qPrintable(copia));
         return 1;
       }
     }
     // The round trip holds both files in memory: it is made at the smallest size.
-    if (idaYVuelta && n == 0 && Ida_Y_Vuelta(dir, zqv) != 0) return 1;
+    if (idaYVuelta && n == 0 && Ida_Y_Vuelta(t.dir, t.zqv) != 0) return 1;
   }
   if (soloArchivo) return 0;
 
-  // Per line, between the smallest size and the largest: what either side's fixed costs do not
-  // touch.
-  const double d = double(lineas.back() - lineas.front());
-  const double usRespaldo = 1e6 * (respaldos.back().cpu - respaldos.front().cpu) / d;
-  const double usShell = 1e6 * (shells.back().cpu - shells.front().cpu) / d;
-  const double razonLinea = usShell > 0 ? usRespaldo / usShell : 1e9;
+  // The three gates on the best rounds so far: the ratio at every size, the ratio per line added
+  // between the smallest size and the largest (what either side's fixed costs do not touch), and
+  // the writer's growth.
+  std::vector<int> lineas;
+  for (const auto& t : medidos) lineas.push_back(int(t->escritas));
+  struct Juicio {
+    std::vector<double> razones;
+    double usRespaldo = 0, usShell = 0, razonLinea = 0, exponente = 0;
+    bool pasa = true;
+  };
+  auto juzga = [&] {
+    Juicio j;
+    std::vector<double> cpu;
+    for (const auto& t : medidos) {
+      j.razones.push_back(t->respaldo.cpu / std::max(t->shell.cpu, 1e-6));
+      j.pasa &= j.razones.back() <= kRazonMaxima;
+      cpu.push_back(t->respaldo.cpu);
+    }
+    const double d = double(lineas.back() - lineas.front());
+    j.usRespaldo = 1e6 * (medidos.back()->respaldo.cpu - medidos.front()->respaldo.cpu) / d;
+    j.usShell = 1e6 * (medidos.back()->shell.cpu - medidos.front()->shell.cpu) / d;
+    j.razonLinea = j.usShell > 0 ? j.usRespaldo / j.usShell : 1e9;
+    j.pasa &= j.razonLinea <= kRazonPorLinea;
+    j.exponente = banco::Exponente(lineas, cpu);
+    j.pasa &= !banco::Crece_De_Mas(lineas, cpu);
+    return j;
+  };
+  // Before a gate is judged failed, both sides are measured again at every size, taking turns,
+  // each size a whole pass apart, and the best over all rounds is judged: one busy moment in one
+  // side's best round passed a bound alone, a writer that really costs more does not.
+  const Juicio primero = juzga();
+  if (!primero.pasa) {
+    Salida() << "Alguna razón pasa de su límite: se miden ambos lados " << banco::kRondasConfirmacion
+             << " rondas más en cada tamaño\n";
+    Salida().flush();
+    for (int r = 0; r < banco::kRondasConfirmacion; ++r)
+      for (auto& t : medidos)
+        if (!ronda(*t, kRondas + r)) return 1;
+  }
+  const Juicio final = juzga();
+  const int todas = kRondas + (primero.pasa ? 0 : banco::kRondasConfirmacion);
+  bool excede = false;
+  for (size_t n = 0; n < medidos.size(); ++n) {
+    const Tamano& t = *medidos[n];
+    Salida() << lineas[n] << " líneas (mejor de " << todas << "): respaldo " << qint64(t.respaldo.cpu * 1000)
+             << " ms de procesador, sqlite3 " << qint64(t.shell.cpu * 1000)
+             << " ms; razón respaldo / sqlite3 en procesador: " << QString::number(final.razones[n], 'f', 2)
+             << " (límite " << QString::number(kRazonMaxima, 'f', 2) << "); en tiempo con el archivo en el disco "
+             << QString::number(double(t.respaldo.ms) / double(t.shell.ms), 'f', 2) << "\n";
+    if (!primero.pasa)
+      banco::Informa_Remedido(QStringLiteral("respaldo"), QStringLiteral("razón %1").arg(lineas[n]),
+                              primero.razones[n], final.razones[n], banco::kRondasConfirmacion);
+    if (final.razones[n] > kRazonMaxima) {
+      std::fprintf(stderr, "El respaldo de %d líneas toma más de %.2f veces el procesador que toma sqlite3\n",
+                   lineas[n], kRazonMaxima);
+      excede = true;
+    }
+  }
   Salida() << "Por línea, de " << lineas.front() << " a " << lineas.back() << " líneas, en procesador: respaldo "
-           << QString::number(usRespaldo, 'f', 2) << " µs, sqlite3 " << QString::number(usShell, 'f', 2)
-           << " µs; razón " << QString::number(razonLinea, 'f', 2) << " (límite "
+           << QString::number(final.usRespaldo, 'f', 2) << " µs, sqlite3 " << QString::number(final.usShell, 'f', 2)
+           << " µs; razón " << QString::number(final.razonLinea, 'f', 2) << " (límite "
            << QString::number(kRazonPorLinea, 'f', 2) << ")\n";
   Salida().flush();
-  if (razonLinea > kRazonPorLinea) {
+  if (!primero.pasa) {
+    banco::Informa_Remedido(QStringLiteral("respaldo"), QStringLiteral("razón por línea"), primero.razonLinea,
+                            final.razonLinea, banco::kRondasConfirmacion);
+    banco::Informa_Remedido(QStringLiteral("respaldo"), QStringLiteral("escribir"), primero.exponente,
+                            final.exponente, banco::kRondasConfirmacion);
+  }
+  if (final.razonLinea > kRazonPorLinea) {
     std::fprintf(stderr, "Cada línea del respaldo toma más de %.2f veces el procesador que toma en sqlite3\n",
                  kRazonPorLinea);
     excede = true;
   }
   std::vector<double> cpu;
-  for (const Mejor& m : respaldos) cpu.push_back(m.cpu);
+  for (const auto& t : medidos) cpu.push_back(t->respaldo.cpu);
   if (!banco::Juzga_Crecimiento(QStringLiteral("respaldo"), QStringLiteral("escribir"), lineas, cpu)) excede = true;
   return excede ? 1 : 0;
 }

@@ -79,6 +79,31 @@ double Exponente(const std::vector<int>& tamanos, const std::vector<double>& tie
   return sxx > 0 ? sxy / sxx : 0;
 }
 
+bool Crece_De_Mas(const std::vector<int>& tamanos, const std::vector<double>& tiempos) {
+  return Exponente(tamanos, tiempos) > kExponenteMaximo;
+}
+
+void Informa_Remedido(const QString& que, const QString& operacion, double antes, double despues, int rondas) {
+  std::printf("remedido %s %s %.2f %.2f (%d rondas más)\n", qPrintable(Ficha(que)), qPrintable(Ficha(operacion)),
+              antes, despues, rondas);
+  std::fflush(stdout);
+}
+
+bool Juzga_Crecimiento_Confirmado(const QString& que, const QString& operacion, const std::vector<int>& tamanos,
+                                  std::vector<double>* tiempos,
+                                  const std::function<bool(std::vector<double>*)>& ronda) {
+  if (Crece_De_Mas(tamanos, *tiempos)) {
+    const double antes = Exponente(tamanos, *tiempos);
+    for (int r = 0; r < kRondasConfirmacion; ++r) {
+      std::vector<double> otra;
+      if (!ronda(&otra) || otra.size() != tiempos->size()) return false;
+      for (size_t i = 0; i < otra.size(); ++i) (*tiempos)[i] = std::min((*tiempos)[i], otra[i]);
+    }
+    Informa_Remedido(que, operacion, antes, Exponente(tamanos, *tiempos), kRondasConfirmacion);
+  }
+  return Juzga_Crecimiento(que, operacion, tamanos, *tiempos);
+}
+
 bool Juzga_Crecimiento(const QString& que, const QString& operacion, const std::vector<int>& tamanos,
                        const std::vector<double>& tiempos) {
   const double e = Exponente(tamanos, tiempos);

@@ -4,6 +4,7 @@
 // sizes, each at least four times the one before, on the processor time of the best of several
 // rounds, is not: linear work fits 1.0, work that grows with the square of the rows 2.0.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace zqv::banco {
@@ -33,6 +34,26 @@ bool Acepta_Tamanos(bool bien, std::vector<int>* tamanos, bool juzgar, const cha
 // The slope of log(tiempo) over log(tamano), least squares: the exponent of the power law that
 // fits the points best. Tiempos at or below 0 are taken as a nanosecond.
 double Exponente(const std::vector<int>& tamanos, const std::vector<double>& tiempos);
+
+// Whether the exponent fitted to the times passes kExponenteMaximo.
+bool Crece_De_Mas(const std::vector<int>& tamanos, const std::vector<double>& tiempos);
+
+// Rounds measured again, at every size, before an operation is judged past a bound: one busy
+// moment of the machine at the largest size's best round passed the bound alone. Work that really
+// grows faster than the rows still fails, since more rounds lower its times at every size alike.
+constexpr int kRondasConfirmacion = 3;
+
+// Prints "remedido <que> <operacion> <antes> <despues> (<rondas> rondas más)": the figure of the
+// first rounds and that of all of them, so that a gate passed only on its confirming rounds shows.
+void Informa_Remedido(const QString& que, const QString& operacion, double antes, double despues, int rondas);
+
+// Judges the growth of one operation whose rounds can be repeated: when its best times fit past
+// the bound, `ronda` measures it once more at every size, kRondasConfirmacion times, each size a
+// whole pass apart (it stores its times into the vector it is given, one per size), and the best
+// per size over all rounds is judged and kept in tiempos. False as well when a round fails.
+bool Juzga_Crecimiento_Confirmado(const QString& que, const QString& operacion, const std::vector<int>& tamanos,
+                                  std::vector<double>* tiempos,
+                                  const std::function<bool(std::vector<double>*)>& ronda);
 
 // Prints "crecimiento <que> <operacion> <exponente>" (blanks inside the names become "_") and
 // returns whether the exponent is within kExponenteMaximo; a failure is also told on stderr.

@@ -10,19 +10,24 @@
 // At 8,000 rows it also judges what each form costs the processor to open (0.25 s at most) and
 // to save unchanged (0.5 s at most), and fails when a form passes either. The goals hold on a
 // machine where the anchor, a plain QTableWidget filled with as many rows of 20 texts, takes 0.10
-// s; on a busier one they grow as much as the anchor takes longer, measured in the same rounds.
-// Beside them it prints the memory the open form holds against twice what the anchor holds (the
-// memory informs, it does not decide).
+// s; on a busier one they grow as much as the anchor takes longer. The anchor takes a round right
+// before and right after each measure of a form at 8,000 rows, and the best of those scales that
+// form's goals. Beside them it prints the memory the open form holds against twice what the
+// anchor holds (the memory informs, it does not decide).
 //
 //   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]
 //
 // --tablas measures only the forms of the tables named, on the same report (every table filled),
 // so that a form is timed alone as it is in the whole run.
 //
-// Each figure is the best of R rounds (3 unless told). The rounds of a form lie a whole pass over
-// the forms apart, and each measure opens a fresh copy of the stored report: rounds run back to
-// back met the same moment of a busy machine. An operation that takes under 20 ms of processor at
-// the largest size is not judged: its exponent is mostly noise.
+// Each figure is the best of its rounds. The rounds of a form lie a whole pass over the forms
+// apart, and each measure opens a fresh copy of the stored report: rounds run back to back met
+// the same moment of a busy machine. The sizes below the middle one (on a logarithmic scale) take
+// R rounds (3 unless told), the others one: a busy moment can only raise a time, and there it
+// can only steepen an exponent or raise a goal. A form that passes a bound is then measured 3
+// rounds more at every size and judged on all of them; it is marked, and its first figures
+// printed. An operation that takes under 20 ms of processor at the largest size is not judged:
+// its exponent is mostly noise. The run ends with where its time went, judged and not.
 #include <malloc.h>
 
 #include <QApplication>
@@ -33,6 +38,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -516,6 +522,35 @@ void Guarda(ui::Forma& f) {
 
 const char* const kOperaciones[] = {"abrir", "guardar sin cambios", "guardar con un cambio"};
 
+// Where a run's time goes outside the judged operations: processor and wall seconds of each of
+// the harness's own steps, so that a slow run shows what it spent them on.
+struct Costo {
+  double cpu = 0;
+  double reloj = 0;
+};
+std::map<QString, Costo>& Costos() {
+  static std::map<QString, Costo> costos;
+  return costos;
+}
+// Runs paso and adds what it took to the harness's step of that name.
+template <class Paso>
+auto Costea(const QString& que, Paso&& paso) {
+  QElapsedTimer reloj;
+  reloj.start();
+  const double cpu = Cpu();
+  struct Suma {
+    const QString& que;
+    QElapsedTimer& reloj;
+    double cpu;
+    ~Suma() {
+      Costo& c = Costos()[que];
+      c.cpu += Cpu() - cpu;
+      c.reloj += double(reloj.nsecsElapsed()) / 1e9;
+    }
+  } suma{que, reloj, cpu};
+  return paso();
+}
+
 // One measure of a form: the seconds waited and the processor seconds of each operation, and
 // the bytes the open form holds.
 struct Medida {
@@ -556,9 +591,11 @@ Medida Mide(const Forma& forma, int filas, QString* error) {
   m.memoria = Memoria() - memoriaAntes;
   ui::FlexGrid* grid = f ? f->findChild<ui::FlexGrid*>(QStringLiteral("mshGrid")) : nullptr;
   auto cierra = [&] {
-    if (f) f->Unload();
-    if (origen) origen->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Costea(QStringLiteral("cerrar las formas"), [&] {
+      if (f) f->Unload();
+      if (origen) origen->Unload();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
   };
   if (!grid) {
     *error = QStringLiteral("%1 no se abrió con su grid").arg(nombre);
@@ -663,6 +700,9 @@ QStringList Formas_Con_Grid() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer relojRun;
+  relojRun.start();
+  const double cpuRun = Cpu();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   std::vector<int> tamanos = {2000, kFilasObjetivo, 32000};
@@ -693,37 +733,52 @@ int main(int argc, char** argv) {
     QString Base() const { return carpeta.path() + QStringLiteral("/Dbzolp.accdb"); }
     QString Plantilla() const { return carpeta.path() + QStringLiteral("/Plantilla.accdb"); }
   };
+  // The shipped database is built once; each report starts from a copy of it.
+  QTemporaryDir carpetaVacia;
+  const QString vacia = carpetaVacia.path() + QStringLiteral("/Vacia.accdb");
+  bool conVacia = false;
   const auto prepara = [&](int filas, Reporte_Lleno& r, QString* error) {
-    r.filas = filas;
-    if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), r.Plantilla(), error)) return false;
-    sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
-    core::Reinicia_Globales();
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Plantilla());
-    core::Carga_Colores_Celdas();
-    Reporte();
-    Llena(filas);
-    // Rows that several tables hang on are stored once.
-    std::set<const char*> previos;
-    for (const Forma& forma : todas)
-      if (forma.inserta) {
-        for (const char* previo : forma.previos)
-          if (previos.insert(previo).second) Ejecuta_Filas(previo, filas);
-        Ejecuta_Filas(forma.inserta, filas);
+    return Costea(QStringLiteral("construir los reportes"), [&] {
+      r.filas = filas;
+      if (!conVacia && !datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), vacia, error)) return false;
+      conVacia = true;
+      if (!QFile::copy(vacia, r.Plantilla())) {
+        *error = QStringLiteral("no se pudo copiar la base a %1").arg(r.Plantilla());
+        return false;
       }
-    core::G().gdbBase.Close();
-    return true;
+      sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
+      core::Reinicia_Globales();
+      core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Plantilla());
+      core::Carga_Colores_Celdas();
+      Reporte();
+      Llena(filas);
+      // Rows that several tables hang on are stored once.
+      std::set<const char*> previos;
+      for (const Forma& forma : todas)
+        if (forma.inserta) {
+          for (const char* previo : forma.previos)
+            if (previos.insert(previo).second) Ejecuta_Filas(previo, filas);
+          Ejecuta_Filas(forma.inserta, filas);
+        }
+      core::G().gdbBase.Close();
+      return true;
+    });
   };
   // One measure of a form on a fresh copy of the report.
   const auto mide = [&](const Forma& forma, const Reporte_Lleno& r, QString* error) {
-    sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
-    QFile::remove(r.Base());
-    if (!QFile::copy(r.Plantilla(), r.Base())) {
-      *error = QStringLiteral("no se pudo copiar el reporte de %1 renglones").arg(r.filas);
-      return Medida();
-    }
-    core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Base());
+    const bool abierta = Costea(QStringLiteral("copiar y abrir el reporte"), [&] {
+      sys::Establece_Carpeta_Aplicacion(r.carpeta.path());
+      QFile::remove(r.Base());
+      if (!QFile::copy(r.Plantilla(), r.Base())) {
+        *error = QStringLiteral("no se pudo copiar el reporte de %1 renglones").arg(r.filas);
+        return false;
+      }
+      core::G().gdbBase = db::Workspace::Default().OpenDatabase(r.Base());
+      return true;
+    });
+    if (!abierta) return Medida();
     Medida t = Mide(forma, r.filas, error);
-    core::G().gdbBase.Close();
+    Costea(QStringLiteral("copiar y abrir el reporte"), [&] { core::G().gdbBase.Close(); });
     return t;
   };
   QString error;
@@ -747,20 +802,19 @@ int main(int argc, char** argv) {
       }
     }
     if (tablas.isEmpty()) {
-      core::G().gdbBase = db::Workspace::Default().OpenDatabase(calentamiento.Base());
-      for (const QString& nombre : Formas_Con_Grid()) {
-        const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
-          return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
-        });
-        if (!medida && !kSinRenglonesGuardados.count(nombre)) sinMedir << nombre;
-      }
-      core::G().gdbBase.Close();
+      Costea(QStringLiteral("revisar las formas registradas"), [&] {
+        core::G().gdbBase = db::Workspace::Default().OpenDatabase(calentamiento.Base());
+        for (const QString& nombre : Formas_Con_Grid()) {
+          const bool medida = std::any_of(formas.begin(), formas.end(), [&](const Forma& forma) {
+            return nombre.compare(QLatin1String(forma.nombre), Qt::CaseInsensitive) == 0;
+          });
+          if (!medida && !kSinRenglonesGuardados.count(nombre)) sinMedir << nombre;
+        }
+        core::G().gdbBase.Close();
+      });
     }
   }
 
-  // Each round measures every form at both sizes, and a form's figure is its best round: the
-  // rounds of one form lie a whole pass apart, so that a moment in which the machine is busy
-  // does not weigh on all of them. medidas[tamaño][forma].
   std::vector<std::unique_ptr<Reporte_Lleno>> reportes;
   for (int filas : tamanos) {
     std::fprintf(stderr, "%d renglones por tabla...\n", filas);
@@ -770,22 +824,92 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // Each round measures the forms asked at every size, and a form's figure is its best round: the
+  // rounds of one form lie a whole pass apart, so that a moment in which the machine is busy does
+  // not weigh on all of them. medidas[tamaño][forma]. Right before a form's operations at the
+  // goals' size the anchor takes a round of its own, so that the form's goals are scaled by what
+  // the machine gave at the moments the form was measured: anclas[forma].
   std::vector<std::vector<Medida>> medidas(reportes.size(), std::vector<Medida>(formas.size()));
-  // The anchor takes its rounds among the forms', so that it meets the machine they meet.
   const bool conObjetivo = std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) != tamanos.end();
-  Medida ancla;
-  for (int r = 0; r < rondas; ++r)
-    for (size_t t = 0; t < reportes.size(); ++t) {
-      for (size_t f = 0; f < formas.size(); ++f) {
+  std::vector<Medida> anclas(formas.size());
+  Costo juzgadas;
+  // Processor time that other work shares only grows, so a busy moment can only raise a figure:
+  // at a size whose logarithm lies above the mean of the sizes' it steepens the fitted exponent
+  // (and raises a goal), which the confirming rounds below then measure again, and only at a size
+  // below the mean can it flatter the exponent. Those sizes, which are also the cheapest, take
+  // every round of the first pass; the others take its first round alone. A form past a bound
+  // after it takes the confirming rounds at every size.
+  double mediaLog = 0;
+  for (int n : tamanos) mediaLog += std::log(double(n)) / double(tamanos.size());
+  const auto halaga = [&](size_t t) { return std::log(double(tamanos[t])) < mediaLog - 1e-9; };
+  const auto ancla = [&](size_t f) {
+    anclas[f].Mejor(Costea(QStringLiteral("ancla"), [] { return Ancla(kFilasObjetivo, 1); }));
+  };
+  const auto pasada = [&](const std::vector<size_t>& cuales, bool todosLosTamanos) {
+    for (size_t t = 0; t < reportes.size(); ++t)
+      for (size_t f : cuales) {
+        if (!todosLosTamanos && !halaga(t)) continue;
+        const bool objetivo = conObjetivo && tamanos[t] == kFilasObjetivo;
+        // Right before the form's operations at the goals' size and right after them.
+        if (objetivo) ancla(f);
         const Medida medido = mide(formas[f], *reportes[t], &error);
         if (!error.isEmpty()) {
           std::fprintf(stderr, "Falla: %s\n", qPrintable(error));
-          return 1;
+          return false;
+        }
+        if (objetivo) ancla(f);
+        for (size_t o = 0; o < medido.cpu.size(); ++o) {
+          juzgadas.cpu += medido.cpu[o];
+          juzgadas.reloj += medido.tiempos[o];
         }
         medidas[t][f].Mejor(medido);
       }
-      if (conObjetivo && tamanos[t] == kFilasObjetivo) ancla.Mejor(Ancla(kFilasObjetivo, 1));
-    }
+    return true;
+  };
+  std::vector<size_t> todasLasFormas(formas.size());
+  for (size_t f = 0; f < formas.size(); ++f) todasLasFormas[f] = f;
+  for (int r = 0; r < rondas; ++r)
+    if (!pasada(todasLasFormas, r == 0)) return 1;
+
+  const size_t tObjetivo = size_t(std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) - tamanos.begin());
+  const auto cpuDe = [&](size_t f, size_t o) {
+    std::vector<double> cpu;
+    for (size_t t = 0; t < tamanos.size(); ++t) cpu.push_back(medidas[t][f].cpu[o]);
+    return cpu;
+  };
+  const auto juzgada = [&](size_t f, size_t o) { return medidas.back()[f].cpu[o] >= kMinimoJuzgado; };
+  // The goals grow as much as the anchor measured beside the form took longer than on a quiet
+  // machine, and never shrink.
+  const auto escala = [&](size_t f) { return std::max(1.0, anclas[f].cpu[0] / kAnclaReferencia); };
+  const auto pasaObjetivo = [&](size_t f) {
+    QStringList pasadas;
+    if (!conObjetivo) return pasadas;
+    const Medida& m = medidas[tObjetivo][f];
+    if (m.cpu[0] > kObjetivoAbrir * escala(f)) pasadas << QStringLiteral("abrir");
+    if (m.cpu[1] > kObjetivoGuardar * escala(f)) pasadas << QStringLiteral("guardar");
+    return pasadas;
+  };
+  const auto falla = [&](size_t f) {
+    for (size_t o = 0; o < std::size(kOperaciones); ++o)
+      if (juzgada(f, o) && banco::Crece_De_Mas(tamanos, cpuDe(f, o))) return true;
+    return !pasaObjetivo(f).isEmpty();
+  };
+
+  // Before a form is judged past a bound, it is measured again at every size, each size a whole
+  // pass apart, and the best over all rounds is judged: a form failed on one busy moment in its
+  // best round at one size passes, work that really grows faster than the rows does not.
+  const std::vector<std::vector<Medida>> primeras = medidas;
+  const std::vector<Medida> primerasAnclas = anclas;
+  std::vector<size_t> remedidas;
+  for (size_t f = 0; f < formas.size(); ++f)
+    if (falla(f)) remedidas.push_back(f);
+  if (!remedidas.empty()) {
+    std::fprintf(stderr, "%d formas pasan de un límite: se miden %d rondas más en cada tamaño...\n",
+                 int(remedidas.size()), banco::kRondasConfirmacion);
+    for (int r = 0; r < banco::kRondasConfirmacion; ++r)
+      if (!pasada(remedidas, true)) return 1;
+  }
+  const auto esRemedida = [&](size_t f) { return std::find(remedidas.begin(), remedidas.end(), f) != remedidas.end(); };
   core::Reinicia_Globales();
   sys::Establece_Carpeta_Aplicacion(QString());
 
@@ -794,67 +918,108 @@ int main(int argc, char** argv) {
   };
   std::printf("%-22s %-22s", "forma", "operación");
   for (int t : tamanos) std::printf(" %10s", qPrintable(QString::number(t)));
-  std::printf("  (procesador)\n");
+  std::printf("  (procesador; mejor de %d rondas con", rondas);
+  for (size_t t = 0; t < tamanos.size(); ++t)
+    if (halaga(t)) std::printf(" %d", tamanos[t]);
+  std::printf(" renglones, de una con los demás, salvo las remedidas)\n");
   bool excede = false;
   for (size_t f = 0; f < formas.size(); ++f)
     for (size_t o = 0; o < std::size(kOperaciones); ++o) {
-      std::vector<double> cpu;
-      for (size_t t = 0; t < tamanos.size(); ++t) cpu.push_back(medidas[t][f].cpu[o]);
+      const std::vector<double> cpu = cpuDe(f, o);
       std::printf("%-22s %-22s", qPrintable(titulo(f)), kOperaciones[o]);
       for (double c : cpu) std::printf(" %9.3fs", c);
-      if (cpu.back() < kMinimoJuzgado) {
+      if (!juzgada(f, o)) {
         std::printf("  sin juzgar: menos de %.0f ms\n", kMinimoJuzgado * 1000);
         continue;
       }
-      std::printf("  exponente %.2f\n", banco::Exponente(tamanos, cpu));
+      std::printf("  exponente %.2f%s\n", banco::Exponente(tamanos, cpu),
+                  esRemedida(f) ? qPrintable(QStringLiteral(" (remedida: %1 rondas más en cada tamaño)").arg(banco::kRondasConfirmacion))
+                                : "");
     }
-  // The judged lines go together after the table, one per operation.
+  // The judged lines go together after the table, one per operation; an operation measured again
+  // tells, first, its exponent over the first rounds and over all of them.
   std::printf("\n");
   for (size_t f = 0; f < formas.size(); ++f)
     for (size_t o = 0; o < std::size(kOperaciones); ++o) {
-      std::vector<double> cpu;
-      for (size_t t = 0; t < tamanos.size(); ++t) cpu.push_back(medidas[t][f].cpu[o]);
-      if (cpu.back() < kMinimoJuzgado) continue;
-      if (!banco::Juzga_Crecimiento(QString::fromLatin1(formas[f].tabla) + u'/' + QLatin1String(formas[f].nombre),
-                                    QString::fromUtf8(kOperaciones[o]), tamanos, cpu))
-        excede = true;
+      if (!juzgada(f, o)) continue;
+      const QString que = QString::fromLatin1(formas[f].tabla) + u'/' + QLatin1String(formas[f].nombre);
+      const QString operacion = QString::fromUtf8(kOperaciones[o]);
+      const std::vector<double> cpu = cpuDe(f, o);
+      if (esRemedida(f)) {
+        std::vector<double> antes;
+        for (size_t t = 0; t < tamanos.size(); ++t) antes.push_back(primeras[t][f].cpu[o]);
+        if (banco::Crece_De_Mas(tamanos, antes))
+          banco::Informa_Remedido(que, operacion, banco::Exponente(tamanos, antes), banco::Exponente(tamanos, cpu),
+                                  banco::kRondasConfirmacion);
+      }
+      if (!banco::Juzga_Crecimiento(que, operacion, tamanos, cpu)) excede = true;
     }
 
   if (!conObjetivo) {
     std::printf("\nSin %d renglones entre los tamaños: los objetivos no se juzgan\n", kFilasObjetivo);
   } else {
-    const size_t t = size_t(std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) - tamanos.begin());
-    const double escala = std::max(1.0, ancla.cpu[0] / kAnclaReferencia);
-    const double objetivoAbrir = kObjetivoAbrir * escala, objetivoGuardar = kObjetivoGuardar * escala;
     std::printf(
         "\nCon %d renglones: procesador al abrir (objetivo %.2f s) y al guardar sin cambios (objetivo "
         "%.2f s), memoria de la forma abierta (%.0f veces la del ancla, informativa)\n",
         kFilasObjetivo, kObjetivoAbrir, kObjetivoGuardar, kObjetivoMemoria);
-    std::printf("Ancla: QTableWidget de %d renglones de %d textos: %.3f s, %.1f MB\n", kFilasObjetivo,
-                kColumnasAncla, ancla.cpu[0], ancla.memoria / 1e6);
-    if (escala > 1)
-      std::printf("El ancla toma %.2f veces sus %.2f s de una máquina sin otro trabajo: objetivos de %.2f s y %.2f s\n",
-                  escala, kAnclaReferencia, objetivoAbrir, objetivoGuardar);
-    std::printf("%-22s %10s %10s %10s %7s\n", "forma", "abrir", "guardar", "memoria", "razón");
-    bool pasaObjetivo = false;
-    for (size_t f = 0; f < formas.size(); ++f) {
-      const Medida& m = medidas[t][f];
-      const double razonMemoria = ancla.memoria > 0 ? m.memoria / ancla.memoria : 0;
-      QStringList pasadas;
-      if (m.cpu[0] > objetivoAbrir) pasadas << QStringLiteral("abrir");
-      if (m.cpu[1] > objetivoGuardar) pasadas << QStringLiteral("guardar");
-      pasaObjetivo |= !pasadas.isEmpty();
-      if (razonMemoria > kObjetivoMemoria) pasadas << QStringLiteral("memoria (informativa)");
-      std::printf("%-22s %9.3fs %9.3fs %7.1f MB %7.2f%s\n", qPrintable(titulo(f)), m.cpu[0], m.cpu[1],
-                  m.memoria / 1e6, razonMemoria,
-                  pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')));
+    double menor = 1e9, mayor = 0;
+    for (const Medida& a : anclas) {
+      menor = std::min(menor, a.cpu[0]);
+      mayor = std::max(mayor, a.cpu[0]);
     }
-    std::printf(pasaObjetivo ? "Alguna forma pasa de su objetivo de tiempo\n"
-                             : "Todas las formas dentro de sus objetivos de tiempo\n");
-    excede |= pasaObjetivo;
+    std::printf(
+        "Ancla: QTableWidget de %d renglones de %d textos, una ronda justo antes y otra justo después de cada medida de "
+        "una forma con %d renglones; la mejor de las de cada forma escala sus objetivos (%.2f s en una máquina sin otro "
+        "trabajo): de %.3f s a %.3f s entre las formas, %.1f MB\n",
+        kFilasObjetivo, kColumnasAncla, kFilasObjetivo, kAnclaReferencia, menor, mayor, anclas[0].memoria / 1e6);
+    std::printf("%-22s %10s %10s %10s %7s %8s %9s %9s\n", "forma", "abrir", "guardar", "memoria", "razón", "ancla",
+                "obj.abrir", "obj.guard");
+    bool pasa = false;
+    for (size_t f = 0; f < formas.size(); ++f) {
+      const Medida& m = medidas[tObjetivo][f];
+      const double razonMemoria = anclas[f].memoria > 0 ? m.memoria / anclas[f].memoria : 0;
+      QStringList pasadas = pasaObjetivo(f);
+      pasa |= !pasadas.isEmpty();
+      if (razonMemoria > kObjetivoMemoria) pasadas << QStringLiteral("memoria (informativa)");
+      QString remedida;
+      if (esRemedida(f)) {
+        const Medida& p = primeras[tObjetivo][f];
+        remedida = QStringLiteral("  remedida: antes %1 s, %2 s, ancla %3 s")
+                       .arg(p.cpu[0], 0, 'f', 3)
+                       .arg(p.cpu[1], 0, 'f', 3)
+                       .arg(primerasAnclas[f].cpu[0], 0, 'f', 3);
+      }
+      std::printf("%-22s %9.3fs %9.3fs %7.1f MB %7.2f %7.3fs %8.2fs %8.2fs%s%s\n", qPrintable(titulo(f)), m.cpu[0],
+                  m.cpu[1], m.memoria / 1e6, razonMemoria, anclas[f].cpu[0], kObjetivoAbrir * escala(f),
+                  kObjetivoGuardar * escala(f),
+                  pasadas.isEmpty() ? "" : qPrintable(QStringLiteral("  > objetivo: ") + pasadas.join(u',')),
+                  qPrintable(remedida));
+    }
+    std::printf(pasa ? "Alguna forma pasa de su objetivo de tiempo\n"
+                     : "Todas las formas dentro de sus objetivos de tiempo\n");
+    excede |= pasa;
   }
   if (!sinMedir.isEmpty())
     std::printf("Formas con renglones guardados en un grid que el banco aún no mide (%d): %s\n",
                 int(sinMedir.size()), qPrintable(sinMedir.join(QStringLiteral(", "))));
+
+  // What the run spent, judged and not.
+  const double cpuTotal = Cpu() - cpuRun, relojTotal = double(relojRun.nsecsElapsed()) / 1e9;
+  std::printf("\nLa corrida: %.1f s de procesador, %.1f s de reloj; %d rondas%s\n", cpuTotal, relojTotal, rondas,
+              remedidas.empty() ? ""
+                                : qPrintable(QStringLiteral(" y %1 más de %2 formas")
+                                                 .arg(banco::kRondasConfirmacion)
+                                                 .arg(remedidas.size())));
+  Costo resto{cpuTotal - juzgadas.cpu, relojTotal - juzgadas.reloj};
+  const auto linea = [](const QString& que, const Costo& c) {
+    std::printf("  %-36s %8.1f s de procesador, %8.1f s de reloj\n", qPrintable(que), c.cpu, c.reloj);
+  };
+  linea(QStringLiteral("operaciones juzgadas, todas las rondas"), juzgadas);
+  for (const auto& [que, c] : Costos()) {
+    linea(que, c);
+    resto.cpu -= c.cpu;
+    resto.reloj -= c.reloj;
+  }
+  linea(QStringLiteral("lo demás"), resto);
   return excede || !sinMedir.isEmpty() ? 1 : 0;
 }

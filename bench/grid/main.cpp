@@ -2,7 +2,8 @@
 // a table, and the same cells into a plain QTableWidget with updates off, at each size asked
 // (5,000, 20,000 and 80,000 rows unless told), and prints the processor time of the best of
 // several rounds of each and their ratio. It fails (exit 1) when the flex grid's fill grows with a
-// fitted exponent above 1.2: a load that grows faster than its rows makes a large table open in
+// fitted exponent above 1.2, after three rounds more at every size have confirmed it (the best
+// over all rounds is judged): a load that grows faster than its rows makes a large table open in
 // seconds. The plain table is the anchor beside it, not judged. Run it on the offscreen platform:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/grid/bench_grid [--filas 5000,20000,80000] [--rondas 5]
@@ -95,5 +96,12 @@ int main(int argc, char** argv) {
     std::printf("%8d %11.2f ms %11.2f ms %7.2f\n", tamanos[t], grid[t] * 1e3, tabla[t] * 1e3,
                 tabla[t] > 0 ? grid[t] / tabla[t] : 0.0);
   std::fflush(stdout);
-  return banco::Juzga_Crecimiento(QStringLiteral("grid"), QStringLiteral("llenar"), tamanos, grid) ? 0 : 1;
+  // Growth past the bound is measured again before it is judged, a round at every size at a time.
+  return banco::Juzga_Crecimiento_Confirmado(QStringLiteral("grid"), QStringLiteral("llenar"), tamanos, &grid,
+                                             [&](std::vector<double>* ronda) {
+                                               for (int filas : tamanos) ronda->push_back(LlenaFlexGrid(filas));
+                                               return true;
+                                             })
+             ? 0
+             : 1;
 }

@@ -2,7 +2,8 @@
 // editor whose every change writes the cell, as the forms wire them, at three lengths (each four
 // times the one before), and prints the processor time of each and the exponent fitted to them.
 // A paste is filtered once and goes in as one edit, so its time grows with the text: an exponent
-// above 1.2 fails (exit 1); typed key by key it grew with the square of its length. Beside them,
+// above 1.2, confirmed by three rounds more at every length (the best over all rounds judged),
+// fails (exit 1); typed key by key it grew with the square of its length. Beside them,
 // Qt's own boxes take the same text in one insert, with nothing of the program on the way: what
 // Qt's layout of the text costs alone.
 //
@@ -159,7 +160,12 @@ int main(int argc, char** argv) {
     } else {
       std::printf("Umbrales del reparto de memoria como vienen (no juzgado):\n");
     }
-    std::vector<std::pair<const char*, std::vector<double>>> juzgados;
+    struct Juzgado {
+      const char* ficha;
+      std::vector<double> t;
+      const std::function<double(int)>& mide;
+    };
+    std::vector<Juzgado> juzgados;
     for (const auto& c : casos) {
       const std::vector<double> t = Mejores(c.mide, largos, rondas);
       std::printf("  %-28s", c.nombre);
@@ -168,13 +174,19 @@ int main(int argc, char** argv) {
       // Under 10 ms of processor a paste's times are mostly noise; such a paste is not judged.
       if (juzga && c.delPrograma) {
         if (t.back() >= 0.010)
-          juzgados.emplace_back(c.ficha, t);
+          juzgados.push_back({c.ficha, t, c.mide});
         else
           std::printf("  %s sin juzgar: menos de 10 ms\n", c.ficha);
       }
     }
-    for (const auto& [ficha, t] : juzgados)
-      pasa = banco::Juzga_Crecimiento(QStringLiteral("pegado"), QString::fromLatin1(ficha), largos, t) && pasa;
+    // Growth past the bound is measured again before it is judged, a round at every length at a time.
+    for (Juzgado& j : juzgados)
+      pasa = banco::Juzga_Crecimiento_Confirmado(QStringLiteral("pegado"), QString::fromLatin1(j.ficha), largos, &j.t,
+                                                 [&](std::vector<double>* ronda) {
+                                                   for (int largo : largos) ronda->push_back(j.mide(largo));
+                                                   return true;
+                                                 }) &&
+             pasa;
   }
   return pasa ? 0 : 1;
 }

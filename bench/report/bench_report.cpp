@@ -1,7 +1,8 @@
 // Writes the printable report of a generated establishment whose every table the writers know
 // holds rows, at each size asked (2,000, 8,000 and 32,000 rows a table unless told), and prints
 // the processor time of the best of its rounds at each. It fails when that time grows with a
-// fitted exponent above 1.2 (the report is linear in the rows: each row is one line).
+// fitted exponent above 1.2 (the report is linear in the rows: each row is one line), after
+// three rounds more at every size have confirmed it (the best over all rounds is judged).
 //
 //   bench_report [--filas 2000,8000,32000] [--rondas R] [--out CARPETA]
 //
@@ -260,5 +261,15 @@ int main(int argc, char** argv) {
     salida << (t ? ", " : " ") << qint64(mejores[t] * 1000) << " ms con " << tamanos[t] << " filas";
   salida << "\n";
   salida.flush();
-  return banco::Juzga_Crecimiento(QStringLiteral("reporte"), QStringLiteral("escribir"), tamanos, mejores) ? 0 : 1;
+  // Growth past the bound is measured again before it is judged, a round at every size at a time.
+  return banco::Juzga_Crecimiento_Confirmado(QStringLiteral("reporte"), QStringLiteral("escribir"), tamanos, &mejores,
+                                             [&](std::vector<double>* ronda) {
+                                               for (int filas : tamanos) {
+                                                 ronda->push_back(Mide(filas, QString()));
+                                                 if (ronda->back() < 0) return false;
+                                               }
+                                               return true;
+                                             })
+             ? 0
+             : 1;
 }
