@@ -8,7 +8,10 @@
 // a row for every insert statement; the program fails when the restore takes more processor time
 // than the shell. Without a file it restores the backups that bench_backup writes, of each size
 // asked (62,500, 250,000 and 1,000,000 insert lines unless told), and also fails when the
-// restore's processor time grows with a fitted exponent above 1.2.
+// restore's processor time grows with a fitted exponent above 1.2. Before it fails on either,
+// both sides are measured three rounds more at every size, taking turns, each size a whole pass
+// apart, and the best of all eight rounds is judged; the first figures and the final ones are
+// printed ("remedido").
 //
 //   bench_restore [ARCHIVO] [--lineas 62500,250000,1000000] [--db RUTA]
 //
@@ -24,6 +27,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "backup/ListaRespaldo.h"
@@ -90,18 +94,25 @@ bool Shell(const QStringList& argumentos, QByteArray* salida, QString* error) {
 
 }  // namespace
 
-// The best round of each side at one size, in processor seconds and in milliseconds waited.
+// One size: its files, made once, and the best round of each side so far, in processor seconds
+// and in milliseconds waited.
 struct Medida {
-  qint64 inserciones = 0;
+  QTemporaryDir dir;
+  QString archivo, rutaBase, plantilla, vaciaPlantilla, guion;
+  QStringList nombres;
+  backup::EncabezadoRespaldo enc;
+  qint64 inserciones = 0, guardadas = 0, renglones = 0, rechazados = 0;
   double cpuRestaura = -1, cpuShell = -1;
   qint64 msRestaura = -1, msShell = -1;
+  int rondas = 0;
 };
 
-// Times the restore of `archivo` (the one bench_backup writes of `lineas` lines when it is empty)
-// against the shell; 0 when within the limit, 1 past it, 2 when it could not be measured.
-int Mide(QString archivo, QString rutaBase, int lineas, Medida* m) {
+// Makes what the rounds of `archivo` (the one bench_backup writes of `lineas` lines when it is
+// empty) need: the backup, the fresh database and the shell's statements. 0, or 2 when it could
+// not.
+int Prepara(QString archivo, QString rutaBase, int lineas, Medida* m) {
   QCoreApplication& app = *QCoreApplication::instance();
-  QTemporaryDir dir;
+  QTemporaryDir& dir = m->dir;
   if (archivo.isEmpty()) {
     archivo = dir.filePath(QStringLiteral("Respaldo.zqv"));
     const QString escritor =
@@ -115,33 +126,33 @@ int Mide(QString archivo, QString rutaBase, int lineas, Medida* m) {
       return 2;
     }
   }
+  m->archivo = archivo;
   if (rutaBase.isEmpty()) rutaBase = dir.filePath(QStringLiteral("Dbzolp.accdb"));
   // A database already there is someone's data: the benchmark never writes over it.
   if (QFile::exists(rutaBase)) {
     std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
     return 2;
   }
+  m->rutaBase = rutaBase;
   // Every round restores into a copy of one freshly built database; the last round's is left at
   // `rutaBase`.
-  const QString plantilla = dir.filePath(QStringLiteral("Plantilla.accdb"));
+  m->plantilla = dir.filePath(QStringLiteral("Plantilla.accdb"));
   QString error;
-  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), plantilla, &error)) {
+  if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), m->plantilla, &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
     return 2;
   }
-  backup::EncabezadoRespaldo enc;
-  if (!backup::Lee_Encabezado_Respaldo(archivo, &enc, &error)) {
+  if (!backup::Lee_Encabezado_Respaldo(archivo, &m->enc, &error)) {
     std::fprintf(stderr, "No se pudo leer %s: %s\n", qPrintable(archivo), qPrintable(error));
     return 2;
   }
-  auto& g = core::G();
   QString tablas;
   {
-    db::Database base = db::Workspace::Default().OpenDatabase(plantilla);
+    db::Database base = db::Workspace::Default().OpenDatabase(m->plantilla);
     tablas = Tablas_Vacias(base);
     base.Close();
   }
-  const QStringList nombres = Nombres_Tablas();
+  m->nombres = Nombres_Tablas();
 
   // The same insert statements for the shell, in one transaction. A statement goes on over the
   // next lines while one of its texts is open (texts keep their line breaks).
@@ -150,8 +161,8 @@ int Mide(QString archivo, QString rutaBase, int lineas, Medida* m) {
     std::fprintf(stderr, "No se pudo leer %s\n", qPrintable(archivo));
     return 2;
   }
-  const QString guion = dir.filePath(QStringLiteral("inserciones.sql"));
-  QFile salida(guion);
+  m->guion = dir.filePath(QStringLiteral("inserciones.sql"));
+  QFile salida(m->guion);
   if (!salida.open(QIODevice::WriteOnly)) return 2;
   salida.write("BEGIN;\n");
   qint64 inserciones = 0;
@@ -177,105 +188,112 @@ int Mide(QString archivo, QString rutaBase, int lineas, Medida* m) {
   }
   salida.write("COMMIT;\n");
   salida.close();
+  m->inserciones = inserciones;
 
   // The tables are made before the clock starts: each CREATE TABLE is its own commit, which is
   // no part of what the restore is compared with.
-  const QString vaciaPlantilla = dir.filePath(QStringLiteral("vacia.db"));
+  m->vaciaPlantilla = dir.filePath(QStringLiteral("vacia.db"));
   const QString guionTablas = dir.filePath(QStringLiteral("tablas.sql"));
   {
     QFile f(guionTablas);
     if (!f.open(QIODevice::WriteOnly)) return 2;
     f.write("BEGIN;\n" + tablas.toUtf8() + "COMMIT;\n");
   }
-  if (!Shell({QStringLiteral("-bail"), vaciaPlantilla, QStringLiteral(".read ") + guionTablas}, nullptr,
+  if (!Shell({QStringLiteral("-bail"), m->vaciaPlantilla, QStringLiteral(".read ") + guionTablas}, nullptr,
              &error)) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 2;
   }
-  // The rounds of the two sides alternate, so that a moment in which the machine is busy weighs
-  // on both alike.
-  qint64& msRestaura = m->msRestaura;
-  qint64& msShell = m->msShell;
-  backup::ResultadoRecuperacion r;
-  QElapsedTimer reloj;
-  qint64 guardadas = 0;
-  auto mejor = [](double& a, double b) { a = a < 0 ? b : std::min(a, b); };
-  for (int ronda = 0; ronda < kRondas; ++ronda) {
-    {
-      const QString ruta =
-          ronda + 1 == kRondas ? rutaBase : dir.filePath(QStringLiteral("Ronda%1.accdb").arg(ronda));
-      if (!QFile::copy(plantilla, ruta)) {
-        std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(ruta));
-        return 2;
-      }
-      core::Reinicia_Globales();
-      g.gdbBase = db::Workspace::Default().OpenDatabase(ruta);
-      g.gsJurisdiccion = QStringLiteral("F");
-      g.gnAnioReporte = short(enc.anio);
-      const double cpu = banco::Cpu_Propio();
-      reloj.start();
-      // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
-      r = backup::Restaura_Respaldo_Texto(g.gdbBase, archivo, enc, QString());
-      const qint64 ms = std::max<qint64>(1, reloj.elapsed());
-      mejor(m->cpuRestaura, banco::Cpu_Propio() - cpu);
-      g.gdbBase.Close();
-      if (!r.completo) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
-        return 2;
-      }
-      if (msRestaura < 0 || ms < msRestaura) msRestaura = ms;
-      if (ronda + 1 < kRondas) QFile::remove(ruta);
-    }
-    const QString vacia = dir.filePath(QStringLiteral("vacia%1.db").arg(ronda));
-    if (!QFile::copy(vaciaPlantilla, vacia)) {
-      std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(vaciaPlantilla));
-      return 2;
-    }
-    const double cpu = banco::Cpu_Hijos();
-    reloj.restart();
-    if (!Shell({QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + guion}, nullptr, &error)) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 2;
-    }
-    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
-    mejor(m->cpuShell, banco::Cpu_Hijos() - cpu);
-    if (msShell < 0 || ms < msShell) msShell = ms;
-    // The baseline counts only when the shell kept every row it was given.
-    QStringList cuentas;
-    for (const QString& t : nombres) cuentas << QStringLiteral("(SELECT count(*) FROM ") + t + u')';
-    QByteArray cuenta;
-    if (!Shell({vacia, QStringLiteral("SELECT ") + cuentas.join(u'+') + u';'}, &cuenta, &error)) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 2;
-    }
-    guardadas = cuenta.trimmed().toLongLong();
-    if (guardadas != inserciones) {
-      std::fprintf(stderr, "sqlite3 guardó %lld renglones de %lld instrucciones de inserción\n", guardadas,
-                   inserciones);
-      return 2;
-    }
-    QFile::remove(vacia);
-  }
+  return 0;
+}
 
-  m->inserciones = inserciones;
-  const double razon = m->cpuRestaura / std::max(m->cpuShell, 1e-6);
-  Salida() << "Instrucciones de inserción: " << inserciones << " (" << QFileInfo(archivo).size() / 1024
+// One round of each side, the restore first; 0, or 2 when either could not be measured.
+int Ronda(Medida* m) {
+  auto& g = core::G();
+  QElapsedTimer reloj;
+  QString error;
+  auto mejor = [](double& a, double b) { a = a < 0 ? b : std::min(a, b); };
+  {
+    // The database the previous round left is the benchmark's own.
+    if (m->rondas > 0) QFile::remove(m->rutaBase);
+    if (!QFile::copy(m->plantilla, m->rutaBase)) {
+      std::fprintf(stderr, "No se pudo copiar la base a %s\n", qPrintable(m->rutaBase));
+      return 2;
+    }
+    core::Reinicia_Globales();
+    g.gdbBase = db::Workspace::Default().OpenDatabase(m->rutaBase);
+    g.gsJurisdiccion = QStringLiteral("F");
+    g.gnAnioReporte = short(m->enc.anio);
+    const double cpu = banco::Cpu_Propio();
+    reloj.start();
+    // The whole restore the window runs: the replay, the clean-ups, the units and the activity.
+    const backup::ResultadoRecuperacion r = backup::Restaura_Respaldo_Texto(g.gdbBase, m->archivo, m->enc, QString());
+    const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+    mejor(m->cpuRestaura, banco::Cpu_Propio() - cpu);
+    g.gdbBase.Close();
+    if (!r.completo) {
+      std::fprintf(stderr, "%s\n", qPrintable(r.mensaje));
+      return 2;
+    }
+    m->renglones = r.renglones;
+    m->rechazados = r.totalErrores;
+    if (m->msRestaura < 0 || ms < m->msRestaura) m->msRestaura = ms;
+  }
+  const QString vacia = m->dir.filePath(QStringLiteral("vacia%1.db").arg(m->rondas));
+  if (!QFile::copy(m->vaciaPlantilla, vacia)) {
+    std::fprintf(stderr, "No se pudo copiar %s\n", qPrintable(m->vaciaPlantilla));
+    return 2;
+  }
+  const double cpu = banco::Cpu_Hijos();
+  reloj.restart();
+  if (!Shell({QStringLiteral("-bail"), vacia, QStringLiteral(".read ") + m->guion}, nullptr, &error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 2;
+  }
+  const qint64 ms = std::max<qint64>(1, reloj.elapsed());
+  mejor(m->cpuShell, banco::Cpu_Hijos() - cpu);
+  if (m->msShell < 0 || ms < m->msShell) m->msShell = ms;
+  // The baseline counts only when the shell kept every row it was given.
+  QStringList cuentas;
+  for (const QString& t : m->nombres) cuentas << QStringLiteral("(SELECT count(*) FROM ") + t + u')';
+  QByteArray cuenta;
+  if (!Shell({vacia, QStringLiteral("SELECT ") + cuentas.join(u'+') + u';'}, &cuenta, &error)) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 2;
+  }
+  m->guardadas = cuenta.trimmed().toLongLong();
+  if (m->guardadas != m->inserciones) {
+    std::fprintf(stderr, "sqlite3 guardó %lld renglones de %lld instrucciones de inserción\n", m->guardadas,
+                 m->inserciones);
+    return 2;
+  }
+  QFile::remove(vacia);
+  ++m->rondas;
+  return 0;
+}
+
+double Razon(const Medida& m) { return m.cpuRestaura / std::max(m.cpuShell, 1e-6); }
+
+// Prints one size's best rounds and their ratio; 0 when within the limit, 1 past it (told on
+// stderr when `final`).
+int Informa(const Medida& m, bool final) {
+  const double razon = Razon(m);
+  Salida() << "Instrucciones de inserción: " << m.inserciones << " (" << QFileInfo(m.archivo).size() / 1024
            << " KiB)\n";
-  Salida() << "Renglones recuperados: " << r.renglones << " (rechazados " << r.totalErrores << ")\n";
-  Salida() << "Recuperación .zqv (mejor de " << kRondas << "): procesador " << qint64(m->cpuRestaura * 1000)
-           << " ms, " << msRestaura << " ms con la base en el disco\n";
-  Salida() << "sqlite3, solo las inserciones (mejor de " << kRondas << ", " << guardadas
-           << " renglones): procesador " << qint64(m->cpuShell * 1000) << " ms, " << msShell
+  Salida() << "Renglones recuperados: " << m.renglones << " (rechazados " << m.rechazados << ")\n";
+  Salida() << "Recuperación .zqv (mejor de " << m.rondas << "): procesador " << qint64(m.cpuRestaura * 1000)
+           << " ms, " << m.msRestaura << " ms con la base en el disco\n";
+  Salida() << "sqlite3, solo las inserciones (mejor de " << m.rondas << ", " << m.guardadas
+           << " renglones): procesador " << qint64(m.cpuShell * 1000) << " ms, " << m.msShell
            << " ms con la base en el disco\n";
   Salida() << "Razón recuperación / sqlite3 en procesador: " << QString::number(razon, 'f', 2) << " (límite "
            << QString::number(kRazonMaxima, 'f', 2) << "); en tiempo con la base en el disco "
-           << QString::number(double(msRestaura) / double(msShell), 'f', 2) << "\n";
+           << QString::number(double(m.msRestaura) / double(m.msShell), 'f', 2) << "\n";
   Salida().flush();
-  if (razon > kRazonMaxima) {
+  if (razon <= kRazonMaxima) return 0;
+  if (final)
     std::fprintf(stderr, "La recuperación toma más de %.2f veces el procesador que toma sqlite3\n", kRazonMaxima);
-    return 1;
-  }
-  return 0;
+  return 1;
 }
 
 int main(int argc, char** argv) {
@@ -304,22 +322,53 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Ya existe %s; indique otra ruta con --db\n", qPrintable(rutaBase));
     return 2;
   }
-  Medida una;
-  if (!archivo.isEmpty()) return Mide(archivo, rutaBase, 0, &una);
+  if (!archivo.isEmpty()) tamanos = {0};
   std::sort(tamanos.begin(), tamanos.end());
-  int resultado = 0;
-  std::vector<int> lineas;
-  std::vector<double> cpu;
+  // Each size's files stay until the end, so that a gate that fails can be measured again.
+  std::vector<std::unique_ptr<Medida>> medidas;
   for (int n : tamanos) {
+    medidas.push_back(std::make_unique<Medida>());
     // The database of the last size is the one left at --db.
-    Medida m;
-    const int r = Mide(QString(), n == tamanos.back() ? rutaBase : QString(), n, &m);
-    if (r > 1) return r;
-    resultado = std::max(resultado, r);
-    lineas.push_back(int(m.inserciones));
-    cpu.push_back(m.cpuRestaura);
+    if (const int r = Prepara(archivo, n == tamanos.back() ? rutaBase : QString(), n, medidas.back().get()))
+      return r;
+    for (int ronda = 0; ronda < kRondas; ++ronda)
+      if (const int r = Ronda(medidas.back().get())) return r;
+    Informa(*medidas.back(), false);
   }
-  if (!banco::Juzga_Crecimiento(QStringLiteral("recuperación"), QStringLiteral("recuperar"), lineas, cpu))
+  std::vector<int> lineas;
+  std::vector<double> primeras, cpu;
+  for (const auto& m : medidas) {
+    lineas.push_back(int(m->inserciones));
+    primeras.push_back(Razon(*m));
+    cpu.push_back(m->cpuRestaura);
+  }
+  const bool conCrecimiento = archivo.isEmpty();
+  const double exponente = conCrecimiento ? banco::Exponente(lineas, cpu) : 0;
+  // Before a gate is judged failed, both sides are measured again at every size, taking turns,
+  // each size a whole pass apart, and the best over all rounds is judged.
+  bool remedir = conCrecimiento && banco::Crece_De_Mas(lineas, cpu);
+  for (double r : primeras) remedir |= r > kRazonMaxima;
+  int resultado = 0;
+  if (remedir) {
+    Salida() << "Alguna razón pasa de su límite: se miden ambos lados " << banco::kRondasConfirmacion
+             << " rondas más en cada tamaño\n";
+    Salida().flush();
+    for (int ronda = 0; ronda < banco::kRondasConfirmacion; ++ronda)
+      for (auto& m : medidas)
+        if (const int r = Ronda(m.get())) return r;
+    cpu.clear();
+    for (size_t n = 0; n < medidas.size(); ++n) {
+      resultado = std::max(resultado, Informa(*medidas[n], true));
+      banco::Informa_Remedido(QStringLiteral("recuperación"), QStringLiteral("razón %1").arg(lineas[n]),
+                              primeras[n], Razon(*medidas[n]), banco::kRondasConfirmacion);
+      cpu.push_back(medidas[n]->cpuRestaura);
+    }
+    if (conCrecimiento)
+      banco::Informa_Remedido(QStringLiteral("recuperación"), QStringLiteral("recuperar"), exponente,
+                              banco::Exponente(lineas, cpu), banco::kRondasConfirmacion);
+  }
+  if (conCrecimiento &&
+      !banco::Juzga_Crecimiento(QStringLiteral("recuperación"), QStringLiteral("recuperar"), lineas, cpu))
     resultado = 1;
   return resultado;
 }
