@@ -639,7 +639,11 @@ void frmSec2_2::lstCATNOROF_Click() {
   if (indice < 0) return;
   List1->SetListIndex(indice);
   mshGrid->SetText(O_Blanco(Codigo_De_Elemento(lstCATNOROF->List(indice))));
-  Cambia_Norma_Del_Grupo(List1->List(indice));
+  // The group's parameters and units belong to its norm: the norm it has, chosen again (Enter on
+  // the list as it opens), leaves them.
+  const QString clave = List1->List(indice);
+  if (Recorta_Blancos(mshGrid->TextMatrix(mshGrid->Row(), kColClaveNorma)) != Recorta_Blancos(clave))
+    Cambia_Norma_Del_Grupo(clave);
   Dibujo_De_Modificado();
 }
 

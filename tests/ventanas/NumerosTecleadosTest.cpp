@@ -168,9 +168,7 @@ const QMap<QString, const char*>& Sin_Numero_Tecleado() {
 // Windows whose saves store nothing typed into the filled report's rows, each with why: the saving
 // walk passes over them. Any other window that reads numbers and stores none of them fails.
 const QMap<QString, const char*>& No_Guardan_Del_Reporte_Lleno() {
-  static const QMap<QString, const char*> ventanas = {
-      {"frmSec2_2", "el renglón del reporte lleno queda incompleto al teclear en él"},
-  };
+  static const QMap<QString, const char*> ventanas = {};
   return ventanas;
 }
 

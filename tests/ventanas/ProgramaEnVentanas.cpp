@@ -213,6 +213,17 @@ ReporteALlenar ProgramaEnVentanas::Reporte_Lleno() {
                {QStringLiteral("esta_fiop"), [](int) { return QStringLiteral("15/03/1990"); }},
                {QStringLiteral("ctcd_farz"), [](int) { return QStringLiteral("01/02/2000"); }},
                {QStringLiteral("esta_pcap"), [](int) { return QStringLiteral("SN"); }}};
+  // Table 2.2's rows as its pickers write them: a parameter of the rows' norm (NOM-043's
+  // particles), a concentration unit, a control system and a method of the shipped catalogues,
+  // without the other texts that only an "Otro" entry carries.
+  const auto clave = [](const char* c) { return [t = QString::fromLatin1(c)](int) { return QVariant(t); }; };
+  const auto nulo = [](int) { return QVariant(); };
+  for (const char* c : {"copn_para_norm", "sieq_para_norm"}) r.propios[QLatin1String(c)] = [](int) { return QVariant(13); };
+  for (const char* c : {"copn_vmp_unid", "copn_unid_prom"}) r.propios[QLatin1String(c)] = clave("16");
+  r.propios[QStringLiteral("sieq_equi")] = clave("FM");
+  r.propios[QStringLiteral("copn_mce")] = clave("MD");
+  r.propios[QStringLiteral("copn_efic")] = clave("95");
+  for (const char* c : {"copn_otro_para", "copn_otra_unid", "sieq_otro", "copn_otro_mce"}) r.propios[QLatin1String(c)] = nulo;
   return r;
 }
 
