@@ -168,12 +168,35 @@ bool Verdadero(const ValorCampo& v) {
   return core::Es_Numerico(t) && t.toDouble() != 0;
 }
 
-// Whether none of eight bytes needs more than a copy: no byte above ASCII, no apostrophe and no
-// carriage return (a byte equal to b leaves a zero byte in x ^ b, which the classic test finds).
-bool Ocho_Comunes(std::uint64_t x) {
-  constexpr std::uint64_t uno = 0x0101010101010101ULL, alto = 0x8080808080808080ULL;
-  const auto hayCero = [](std::uint64_t v) { return ((v - uno) & ~v & alto) != 0; };
-  return (x & alto) == 0 && !hayCero(x ^ (uno * std::uint64_t('\''))) && !hayCero(x ^ (uno * std::uint64_t('\r')));
+// Sixteen bytes from `p` are copied to `d` (which has room for them) and the count of those before
+// the first apostrophe, carriage return or byte above ASCII is returned, at most `n`. Past the
+// text's end (n < 16) nothing is read: the last bytes are taken through a copy, so that no read
+// leaves the text.
+inline int Comunes_De_Bloque(const unsigned char* p, qsizetype n, char* d) {
+#if defined(__SSE2__)
+  __m128i x;
+  if (n >= 16) {
+    x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  } else {
+    alignas(16) unsigned char resto[16] = {};
+    std::memcpy(resto, p, size_t(n));
+    x = _mm_load_si128(reinterpret_cast<const __m128i*>(resto));
+  }
+  const __m128i aparte =
+      _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+  unsigned marcas = unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
+  if (n < 16) marcas |= 1u << n;
+  return marcas == 0 ? 16 : __builtin_ctz(marcas);
+#else
+  int k = 0;
+  const int tope = n < 16 ? int(n) : 16;
+  while (k < tope && p[k] < 0x80 && p[k] != '\'' && p[k] != '\r') {
+    d[k] = char(p[k]);
+    ++k;
+  }
+  return k;
+#endif
 }
 
 // A text between apostrophes, each of its own written twice; `recorta` drops carriage returns
@@ -184,44 +207,25 @@ bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* 
     while (i < j && (t[i] == ' ' || t[i] == '\r')) ++i;
     while (j > i && (t[j - 1] == ' ' || t[j - 1] == '\r')) --j;
   }
-  // Room for the text with every byte an apostrophe written twice, and the two around it.
-  char* d = b.Reserva(2 * (j - i) + 2);
+  // Room for the text with every byte an apostrophe written twice, the two around it, and the
+  // whole last block of sixteen where only its first bytes count.
+  char* d = b.Reserva(2 * (j - i) + 2 + 16);
   const auto* p = reinterpret_cast<const unsigned char*>(t.data());
   *d++ = '\'';
   while (i < j) {
-#if defined(__SSE2__)
-    // Sixteen bytes at a time up to the first apostrophe, carriage return or byte above ASCII.
-    // The room reserved holds the whole block even where only its first bytes count.
-    if (j - i >= 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-      const __m128i aparte = _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')),
-                                          _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
-      const unsigned marcas = unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
-      const int comunes = marcas == 0 ? 16 : __builtin_ctz(marcas);
-      d += comunes;
-      i += comunes;
-      if (marcas == 0) continue;
-    } else
-#endif
-    {
-      // Eight bytes at a time while none is an apostrophe, a carriage return or above ASCII.
-      while (j - i >= 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p + i, 8);
-        if (!Ocho_Comunes(x)) break;
-        std::memcpy(d, &x, 8);
-        d += 8;
-        i += 8;
-      }
-      if (i == j) break;
-    }
+    // Sixteen bytes at a time up to the first byte that needs more than a copy: in a report's
+    // texts, most often an accented letter.
+    const int comunes = Comunes_De_Bloque(p + i, j - i, d);
+    d += comunes;
+    i += comunes;
+    if (i >= j) break;
+    if (comunes == 16) continue;
     const unsigned char c = p[i];
     if (c < 0x80) {
       if (c == '\'') {
         *d++ = '\'';
         *d++ = '\'';
-      } else if (c != '\r' || !recorta) {
+      } else if (!recorta) {  // a carriage return
         *d++ = char(c);
       }
       ++i;
@@ -373,6 +377,64 @@ void EscribeValor(BuferRespaldo& b, QString* sinCodigo, const db::Lectura& rs, i
   v.clase = ValorCampo::Otro;
   v.texto = rs.Valor(i).toString();
   AgregaValor(b, v, tipo, clasificacion, sinCodigo);
+}
+
+// How the values of one column of a block are written, decided once for the block.
+struct ColumnaBloque {
+  enum Forma : unsigned char { Logica, Numero, Comillas };
+  int indice = 0;
+  int tipo = 0;
+  Forma forma = Comillas;
+  int digitos = 15;
+
+  ColumnaBloque(int i, int t)
+      : indice(i),
+        tipo(t),
+        forma(t == db::dbBoolean ? Logica : EsNumerico(t) ? Numero : Comillas),
+        digitos(t == db::dbSingle ? 7 : 15) {}
+};
+
+// The values a report is made of (numbers in number columns, texts in text columns, Nulls),
+// straight from the row into the file's bytes: the bytes AgregaValor writes for them, without
+// the steps it takes to find out what they are. False, with `b` as it was, for any other value,
+// which AgregaValor then writes. Not for the classification block.
+inline bool AgregaComun(BuferRespaldo& b, const db::Lectura::Celda& c, const ColumnaBloque& col,
+                        QString* sinCodigo) {
+  using Clase = db::Lectura::Clase;
+  switch (col.forma) {
+    case ColumnaBloque::Logica:
+      if (c.clase == Clase::Nulo || c.clase == Clase::Entero) {
+        b.Agrega(c.clase == Clase::Entero && c.entero != 0 ? std::string_view("True") : std::string_view("False"));
+        return true;
+      }
+      return false;
+    case ColumnaBloque::Numero:
+      switch (c.clase) {
+        case Clase::Entero:
+          AgregaEntero(b, c.entero);
+          return true;
+        case Clase::Real:
+          AgregaPlano(b, c.real, col.digitos);
+          return true;
+        case Clase::Nulo:
+          b.Agrega("NULL");
+          return true;
+        default:
+          return false;
+      }
+    case ColumnaBloque::Comillas:
+      if (c.clase == Clase::Texto) {
+        if (!c.utf8.isEmpty()) return AgregaTextoUtf8(b, c.utf8, true, sinCodigo);
+        b.Agrega("NULL");
+        return true;
+      }
+      if (c.clase == Clase::Nulo) {
+        b.Agrega("NULL");
+        return true;
+      }
+      return false;
+  }
+  return false;
 }
 
 void TiposDeExpresiones(db::Database& base, const QString& consulta, const QVariantList& valores,
@@ -625,18 +687,23 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       sys::Codifica_1252(inicio + nombres.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_);
 
   std::vector<ValorCampo> fila(indices.size());
+  std::vector<ColumnaBloque> columnas;
+  for (size_t k = 0; k < indices.size(); ++k) columnas.emplace_back(indices[k], tipos[k]);
   int vistazo = 0;
   qint64 cuenta = 0;
   do {
     ++cuenta;
-    for (size_t k = 0; k < indices.size(); ++k) DeLectura(rs, indices[k], fila[k]);
     if (!clasificacion) {
       filas_.Agrega_Bytes(cabeza);
-      for (size_t k = 0; k < indices.size(); ++k) {
+      for (size_t k = 0; k < columnas.size(); ++k) {
         if (k) filas_.Agrega(',');
-        EscribeValor(filas_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], false);
+        const ColumnaBloque& col = columnas[k];
+        if (AgregaComun(filas_, rs.Lee_Celda(col.indice), col, &sinCodigo_)) continue;
+        DeLectura(rs, col.indice, fila[k]);
+        EscribeValor(filas_, &sinCodigo_, rs, col.indice, fila[k], col.tipo, false);
       }
     } else {
+      for (size_t k = 0; k < indices.size(); ++k) DeLectura(rs, indices[k], fila[k]);
       // The classification row names only the columns that hold a value, the first always;
       // each row gets its own list so that both lists of a line always pair up.
       QStringList columnas;

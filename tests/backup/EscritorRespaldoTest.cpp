@@ -467,6 +467,87 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   EXPECT_TRUE(escrito.contains("'Ca?'")) << "the bytes that are no UTF-8 read as the engine reads them";
 }
 
+// Every kind of value a row can hold in every kind of column, as the writer reads it from the
+// database: the exact bytes of each line. Texts long and short, with apostrophes, carriage
+// returns, letters of the code page and characters it lacks at their ends and in their middle;
+// numbers that round at their last figures, past 2^53, tiny and huge; Nulls, empty texts, blobs,
+// bytes that are no UTF-8, and values of another kind than their column's.
+TEST_F(EscritorRespaldoTest, LineasExactasDeCadaClaseDeValor) {
+  Ejecuta(QStringLiteral("CREATE TABLE VALORES (v_clve TEXT(10) COLLATE ZQV_NOCASE, v_d DOUBLE, v_s FLOAT, "
+                         "v_n INTEGER, v_b BIT, v_t TEXT(255) COLLATE ZQV_NOCASE, v_c CURRENCY)"));
+  const QString largo = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+  const QVariant nulo;
+  const QVariantList filas[] = {
+      {nulo, nulo, nulo, nulo, nulo, nulo},
+      {0.0, 0.0, qlonglong(0), 0, QStringLiteral("Don't"), 8.25},
+      {-0.0, double(0.1f), qlonglong(9007199254740993LL), -1, QStringLiteral("''"), -0.5},
+      {0.1 + 0.2, double(1.0f / 3.0f), qlonglong(-9223372036854775807LL - 1), 1,
+       QStringLiteral("  Año ñandú \r "), 1e-7},
+      {1.0 / 3.0, 16777217.0, qlonglong(9223372036854775807LL), 2, QStringLiteral("uno\r\ndos"), 123456789.125},
+      {-2.0 / 3.0, 1e-7, qlonglong(-1), 0, QStringLiteral("Łódź € Ω"), nulo},
+      {123456789012345.67, 3.4028234663852886e38, nulo, nulo, largo + QStringLiteral("'ñ") + largo, nulo},
+      {670612976383970.5, -1.5, nulo, nulo, largo.left(15) + QStringLiteral("é"), nulo},
+      {0.000012345678901234567, 0.0, nulo, nulo, largo.left(16) + QStringLiteral("'"), nulo},
+      {1e-300, nulo, nulo, nulo, QStringLiteral("€") + largo.left(17), nulo},
+      {1e300, nulo, nulo, nulo, QStringLiteral(""), nulo},
+      {9007199254740993.0, nulo, nulo, nulo, QStringLiteral("   "), nulo},
+      {-1e15, nulo, nulo, nulo, QStringLiteral("\tfin\t"), nulo},
+      {999999999999999.4, nulo, nulo, nulo, QStringLiteral("ä'ö'ü'ß¡¿"), nulo},
+  };
+  for (const QVariantList& f : filas)
+    Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, ?, ?, ?, ?, ?, ?)"), QVariantList{kClave} + f);
+  // Values of another kind than their column's, as another program may leave them.
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, 'abc', '2.5', 8.5, 'Verdadero', 42, 'x')"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, X'3132', X'41', 0.5, 0.5, X'414243', X'27')"), {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, NULL, NULL, NULL, 'no', CAST(X'4361C3' AS TEXT), 7)"),
+          {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES ('otra', 1, 1, 1, 1, 'de otro reporte', 1)"));
+
+  EntradaRespaldo e;
+  e.tabla = QStringLiteral("VALORES");
+  e.campoClave = QStringLiteral("v_clve");
+  e.columnas = QStringLiteral("v_d,v_s,v_n,v_b,v_t,v_c");
+  QBuffer b;
+  b.open(QIODevice::WriteOnly);
+  EscritorRespaldo escritor;
+  escritor.Respalda_Tabla(b, e);
+
+  const char* const valores[] = {
+      "NULL,NULL,NULL,False,NULL,NULL",
+      "0,0,0,False,'Don''t','8.25'",
+      "0,0.1,9007199254740993,True,'''''','-0.5'",
+      "0.3,0.3333333,-9223372036854775808,True,'A\xF1o \xF1" "and\xFA','0.0000001'",
+      "0.333333333333333,16777220,9223372036854775807,True,'uno\ndos','123456789.125'",
+      "-0.666666666666667,0.0000001,-1,False,'?\xF3" "d? \x80 ?',NULL",
+      "123456789012346,340282300000000000000000000000000000000,NULL,False,"
+      "'abcdefghijklmnopqrstuvwxyz0123456789''\xF1" "abcdefghijklmnopqrstuvwxyz0123456789',NULL",
+      "670612976383971,-1.5,NULL,False,'abcdefghijklmno\xE9',NULL",
+      "0.0000123456789012346,0,NULL,False,'abcdefghijklmnop''',NULL",
+      "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "00000000000001,NULL,NULL,False,'\x80" "abcdefghijklmnopq',NULL",
+      "100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+      "0000000000000,NULL,NULL,False,NULL,NULL",
+      "9007199254740990,NULL,NULL,False,'',NULL",
+      "-1000000000000000,NULL,NULL,False,'\tfin\t',NULL",
+      "999999999999999,NULL,NULL,False,'\xE4''\xF6''\xFC''\xDF\xA1\xBF',NULL",
+      "NULL,2.5,8.5,True,'42','x'",
+      "12,NULL,0.5,True,'ABC',''''",
+      "NULL,NULL,NULL,False,'Ca?','7'",
+  };
+  QByteArray esperado;
+  for (const char* v : valores)
+    esperado += QByteArray("Insert Into VALORES(v_d,v_s,v_n,v_b,v_t,v_c) Values(") + v + ");\r\n";
+  const QByteArray escrito = b.data();
+  const QList<QByteArray> lineas = escrito.split('\n'), esperadas = esperado.split('\n');
+  for (qsizetype i = 0; i < std::max(lineas.size(), esperadas.size()); ++i)
+    EXPECT_EQ(lineas.value(i).toStdString(), esperadas.value(i).toStdString()) << "línea " << i + 1;
+  EXPECT_EQ(escrito, esperado);
+}
+
 // ------------------------------------------------------------------------------------ failures
 
 TEST_F(EscritorRespaldoTest, SinEstablecimientoNoQuedaArchivo) {
