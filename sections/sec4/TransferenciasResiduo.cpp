@@ -70,9 +70,12 @@ struct Guardado {
             "UPDATE TRANREPE SET trrp_naut_tran = ?, trrp_nom_tran = ?, trrp_naut_acop = ?, trrp_nom_acop = ?, "
             "trrp_naut_tran2 = ?, trrp_nom_tran2 = ? "
             "WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"))),
-        empresa(base.Prepare(QStringLiteral(
-            "UPDATE TRANREPE SET trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, trrp_pais = ?, "
-            "trrp_enfe = ?, trrp_dlmn = ? WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"))),
+        // The people and the company of one transfer in one write, when the company is given.
+        personasYEmpresa(base.Prepare(QStringLiteral(
+            "UPDATE TRANREPE SET trrp_naut_tran = ?, trrp_nom_tran = ?, trrp_naut_acop = ?, trrp_nom_acop = ?, "
+            "trrp_naut_tran2 = ?, trrp_nom_tran2 = ?, trrp_nom_trat = ?, trrp_naut_trat = ?, trrp_domi = ?, "
+            "trrp_pais = ?, trrp_enfe = ?, trrp_dlmn = ? "
+            "WHERE trrp_clve_sis = ? AND trrp_clve_gmrp = ? AND trrp_clve = ?"))),
         borraAnios(base.Prepare(QStringLiteral(
             "DELETE FROM ANIOGEN WHERE agen_clve_sis = ? AND agen_clve_gmrp = ? AND agen_clve_trrp = ?"))),
         anio(base.Prepare(QStringLiteral(
@@ -81,10 +84,20 @@ struct Guardado {
         unidades(base),
         estado(base, core::kSqlEntidadPorNombre),
         municipio(base, core::kSqlMunicipioPorNombre) {}
-  db::Statement alta, personas, empresa, borraAnios, anio;
+  db::Statement alta, personas, personasYEmpresa, borraAnios, anio;
   const core::CatalogoUnidades unidades;
   core::Busqueda_Repetida estado, municipio;
 };
+
+// The value of the piece labelled `etiqueta` (with its colon) among a cell's pieces, read as
+// core::Valor_Etiqueta reads it: the last such piece, empty without one. A cell's pieces are read
+// once for all its labels.
+QString Valor_Pieza(const QList<core::PiezaEtiqueta>& piezas, const QString& etiqueta) {
+  QString valor;
+  for (const core::PiezaEtiqueta& p : piezas)
+    if (p.etiqueta == etiqueta) valor = p.valor;
+  return valor;
+}
 
 // The years of one transfer become the ones its cells hold: a year the cells no longer name is
 // gone, and cells that name no year at all leave the stored years as they are.
@@ -209,6 +222,9 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
           .isEmpty())
     throw ResiduoInexistente("the waste is no longer stored");
   Guardado g(base);
+  const QString numero = QStringLiteral("Número:"), nombre = QStringLiteral("Nombre:"),
+                domicilio = QStringLiteral("Domicilio:"), pais = QStringLiteral("País:"),
+                etiquetaEstado = QStringLiteral("Estado:"), etiquetaMunicipio = QStringLiteral("Municipio:");
   for (const Transferencia& t : renglones) {
     const QVariantList clave{reporte, residuo, t.numero};
     const auto& c = t.celdas;
@@ -216,22 +232,24 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
     // Every cell is stored as it stands: an optional cell the user emptied is emptied in the
     // table too, or the old value would come back at the next opening.
     QVariantList valores;
-    for (int col : {5, 6, 7})
-      valores << Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Número")))
-              << Nulo_Si_Vacio(core::Valor_Etiqueta(c[col], QStringLiteral("Nombre")));
-    g.personas.Execute(valores << clave);
-    if (!c[8].isEmpty()) {
-      const QString estado = g.estado({core::Valor_Etiqueta(c[8], QStringLiteral("Estado"))});
+    for (int col : {5, 6, 7}) {
+      const QList<core::PiezaEtiqueta> piezas = core::Lee_Piezas_Etiqueta(c[col]);
+      valores << Nulo_Si_Vacio(Valor_Pieza(piezas, numero)) << Nulo_Si_Vacio(Valor_Pieza(piezas, nombre));
+    }
+    if (c[8].isEmpty()) {
+      g.personas.Execute(valores << clave);
+    } else {
+      const QList<core::PiezaEtiqueta> piezas = core::Lee_Piezas_Etiqueta(c[8]);
+      const QString estado = g.estado({Valor_Pieza(piezas, etiquetaEstado)});
       // The municipality belongs to the state: without one of them, or with a name the state
       // does not have, the stored code would name a municipality of another state.
-      const QString municipio = core::Valor_Etiqueta(c[8], QStringLiteral("Municipio"));
+      const QString municipio = Valor_Pieza(piezas, etiquetaMunicipio);
       const QString codigoMunicipio =
           estado.isEmpty() || municipio.isEmpty() ? QString() : g.municipio({municipio, estado});
-      g.empresa.Execute({Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Nombre"))),
-                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Número"))),
-                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("Domicilio"))),
-                         Nulo_Si_Vacio(core::Valor_Etiqueta(c[8], QStringLiteral("País"))), Nulo_Si_Vacio(estado),
-                         Nulo_Si_Vacio(codigoMunicipio), reporte, residuo, t.numero});
+      valores << Nulo_Si_Vacio(Valor_Pieza(piezas, nombre)) << Nulo_Si_Vacio(Valor_Pieza(piezas, numero))
+              << Nulo_Si_Vacio(Valor_Pieza(piezas, domicilio)) << Nulo_Si_Vacio(Valor_Pieza(piezas, pais))
+              << Nulo_Si_Vacio(estado) << Nulo_Si_Vacio(codigoMunicipio);
+      g.personasYEmpresa.Execute(valores << clave);
     }
     Guarda_Anios(g, reporte, residuo, t.numero, c);
   }

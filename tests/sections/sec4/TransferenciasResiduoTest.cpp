@@ -152,6 +152,31 @@ TEST_F(GuardaTransferencias, ValoresConNombresDeEtiquetasSeGuardanTalCual) {
   EXPECT_EQ(leidas[0].celdas[8], t.celdas[8]);
 }
 
+// A label named twice in a cell stores its last value, as the cell reads; a transfer whose company
+// cell is empty keeps the company stored, while its people are written as they stand.
+TEST_F(GuardaTransferencias, LaUltimaPiezaDeUnaEtiquetaYSinEmpresaLaGuardada) {
+  Transferencia t = Renglon(1, Q("[Cant1:1]"), Q("[Unid1:kg]"), Q("[Año1:2010]"));
+  t.celdas[5] = Q("[Número: T-1][Nombre: Primero][Nombre: Segundo]");
+  t.celdas[8] = Q("[Nombre: Recicla][Número: E-9][Número: E-10][Domicilio: Calle 1][País: MEXICO]"
+                  "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]");
+  Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
+  EXPECT_EQ(Campo(Q("SELECT trrp_nom_tran FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "Segundo");
+  EXPECT_EQ(Campo(Q("SELECT trrp_naut_trat FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "E-10");
+
+  t.celdas[5] = Q("[Número: T-7][Nombre: Otro]");
+  t.celdas[8].clear();
+  Guarda_Transferencias(Base(), G().gsReporte[0], 1, {t});
+  EXPECT_EQ(Campo(Q("SELECT trrp_nom_tran FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "Otro");
+  EXPECT_EQ(Campo(Q("SELECT trrp_naut_tran FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "T-7");
+  EXPECT_EQ(Campo(Q("SELECT trrp_nom_trat FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "Recicla");
+  EXPECT_EQ(Campo(Q("SELECT trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?")).toString(), "01001");
+  const QList<Transferencia> leidas = Lee_Transferencias(Base(), G().gsReporte[0], 1);
+  ASSERT_EQ(leidas.size(), 1);
+  EXPECT_EQ(leidas[0].celdas[5], Q("[Número: T-7][Nombre: Otro]"));
+  EXPECT_EQ(leidas[0].celdas[8], Q("[Nombre: Recicla][Número: E-10][Domicilio: Calle 1][País: MEXICO]"
+                                   "[Estado: AGUASCALIENTES][Municipio: Aguascalientes]"));
+}
+
 TEST_F(GuardaTransferencias, AniosQuitadosOUnidadDesconocidaSeBarren) {
   Guarda_Transferencias(
       Base(), G().gsReporte[0], 1,
