@@ -17,6 +17,10 @@ namespace {
 
 using core::Campo;
 
+// The column at `i` of the query's own list, as Campo reads it: the criteria read every row of
+// the report's tables, and a look-up by name for each value cost more than the rest.
+QString Texto_Columna(const db::Recordset& rs, int i) { return core::Texto_Campo(rs.Fields(i).Value()); }
+
 }  // namespace
 
 void Registra_Criterio(short criterio, bool correcto, const QString& titulo, std::vector<AvisoCriterio>& avisos,
@@ -84,8 +88,8 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
       for (; !r.Eof(); r.MoveNext()) {
         const QString k = r.Fields(0).Value().toString();
         if (r.Fields(0).Value().isNull() || textos->contains(k)) continue;
-        textos->insert(k, Texto_Residuo(Campo(r, "gmrp_id_rp"), Campo(r, "gmrp_otro_cvre"),
-                                        Fila_Catalogo_Residuo(r))
+        textos->insert(k, Texto_Residuo(Texto_Columna(r, 1), Texto_Columna(r, 2),
+                                        {r.Fields(3).Value(), Texto_Columna(r, 4), Texto_Columna(r, 5), Texto_Columna(r, 6), Texto_Columna(r, 7)})
                               .value_or(QString()));
       }
       r.Close();
@@ -98,12 +102,11 @@ void Criterio144(std::vector<AvisoCriterio>& avisos) {
                      "trrp_dlmn FROM TRANREPE WHERE trrp_clve_sis = ?"),
       {clave}, db::dbOpenSnapshot);
   for (; !rs.Eof(); rs.MoveNext()) {
-    const bool falta = Campo(rs, "trrp_nom_trat").size() < 5 || Campo(rs, "trrp_naut_trat").size() < 5 ||
-                       Campo(rs, "trrp_pais").size() < 2 || Campo(rs, "trrp_enfe").size() != 2 ||
-                       Campo(rs, "trrp_domi").size() < 5 || Campo(rs, "trrp_dlmn").size() != 5;
+    const bool falta = Texto_Columna(rs, 1).size() < 5 || Texto_Columna(rs, 2).size() < 5 || Texto_Columna(rs, 3).size() < 2 ||
+                       Texto_Columna(rs, 4).size() != 2 || Texto_Columna(rs, 5).size() < 5 || Texto_Columna(rs, 6).size() != 5;
     if (!falta) continue;
     ++cuenta;
-    if (const auto texto = texto_de(rs[QStringLiteral("trrp_clve_gmrp")])) {
+    if (const auto texto = texto_de(rs.Fields(0).Value())) {
       if (!lista.isEmpty()) lista += QStringLiteral(", ");
       lista += *texto;
     }
@@ -126,10 +129,10 @@ void Criterios147a150(std::vector<AvisoCriterio>& avisos) {
   static const QStringList kOtros = {QStringLiteral("O1"), QStringLiteral("O"),  QStringLiteral("O4"),
                                      QStringLiteral("B3"), QStringLiteral("L7"), QStringLiteral("SO4")};
   for (; !rs.Eof(); rs.MoveNext()) {
-    if (Campo(rs, "gmrp_nrg_nomb").size() < 5 && Campo(rs, "gmrp_nrg_num").size() < 5) ++sinGenerador;
+    if (Texto_Columna(rs, 0).size() < 5 && Texto_Columna(rs, 1).size() < 5) ++sinGenerador;
     // The stored code is compared exactly: the column's collation would fold its case.
-    const QString codigo = Campo(rs, "gmrp_id_rp");
-    const QString otro = Campo(rs, "gmrp_otro_cvre");
+    const QString codigo = Texto_Columna(rs, 2);
+    const QString otro = Texto_Columna(rs, 3);
     if (kOtros.contains(codigo)) {
       ++otros;
       if (!otro.isEmpty()) textosOtros << otro;

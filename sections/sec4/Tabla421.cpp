@@ -49,19 +49,42 @@ QList<CeldasResiduo> Lee_Residuos_Generados(db::Database& base, const QString& r
                      "FROM GEMAREPE INNER JOIN CATRP ON gmrp_id_rp = ctrp_id_rp "
                      "WHERE gmrp_clve_sis = ? ORDER BY gmrp_clve"),
       {reporte}, db::dbOpenSnapshot);
+  if (rs.Eof()) return residuos;
+  // Each column is found once for all the rows: looking every value up by its name cost more
+  // than the rest of a row's reading.
+  const int columnas = rs.Fields().Count();
+  const auto posicion = [&](const char* nombre) {
+    const QLatin1String buscado(nombre);
+    for (int i = 0; i < columnas; ++i)
+      if (rs.Fields(i).Name().compare(buscado, Qt::CaseInsensitive) == 0) return i;
+    // Raises the same error a look-up by name does.
+    rs.Fields(QString(buscado));
+    return -1;
+  };
+  const int clave = posicion("gmrp_clve"), nombre = posicion("gmrp_nrg_nomb"), numero = posicion("gmrp_nrg_num"),
+            codigo = posicion("gmrp_id_rp"), otro = posicion("gmrp_otro_cvre"), mezcla = posicion("gmrp_mezc"),
+            cantidadGuardada = posicion("gmrp_cagc"), unidadGuardada = posicion("gmrp_cagu"),
+            areas = posicion("gmrp_areas"), modalidades = posicion("gmrp_mm"), plan = posicion("gmrp_pm"),
+            autorizacion = posicion("gmrp_naut"), cat = posicion("ctrp_cat"), descripcion = posicion("ctrp_desc_rp"),
+            tipoResiduo = posicion("ctrp_tipo_res"), categoria = posicion("ctrp_cate"), tipo = posicion("ctrp_tipo");
+  std::array<int, 9> marcas{};
+  for (size_t i = 0; i < marcas.size(); ++i) marcas[i] = posicion(kColumnasMarca[i]);
+  const auto texto = [&](int i) { return core::Texto_Campo(rs.Fields(i).Value()); };
   for (; !rs.Eof(); rs.MoveNext()) {
-    if (Campo(rs, "gmrp_id_rp").isEmpty()) continue;
+    const QString idResiduo = texto(codigo);
+    if (idResiduo.isEmpty()) continue;
     CeldasResiduo c;
-    c[1] = Campo(rs, "gmrp_clve");
-    c[2] = QStringLiteral("[Nombre: ") + Campo(rs, "gmrp_nrg_nomb") + QStringLiteral("][Número: ") +
-           Campo(rs, "gmrp_nrg_num") + QLatin1Char(']');
-    if (const auto texto =
-            Texto_Residuo(Campo(rs, "gmrp_id_rp"), Campo(rs, "gmrp_otro_cvre"), Fila_Catalogo_Residuo(rs)))
-      c[3] = *texto;
-    for (int i = 0; i < 9; ++i) c[size_t(4 + i)] = Campo(rs, kColumnasMarca[size_t(i)]);
-    c[13] = Campo(rs, "gmrp_mezc");
-    QString cantidad = Campo(rs, "gmrp_cagc");
-    const QString unidad = Campo(rs, "gmrp_cagu");
+    c[1] = texto(clave);
+    c[2] = QStringLiteral("[Nombre: ") + texto(nombre) + QStringLiteral("][Número: ") + texto(numero) +
+           QLatin1Char(']');
+    if (const auto textoResiduo =
+            Texto_Residuo(idResiduo, texto(otro),
+                          {rs.Fields(cat).Value(), texto(descripcion), texto(tipoResiduo), texto(categoria), texto(tipo)}))
+      c[3] = *textoResiduo;
+    for (size_t i = 0; i < marcas.size(); ++i) c[4 + i] = texto(marcas[i]);
+    c[13] = texto(mezcla);
+    QString cantidad = texto(cantidadGuardada);
+    const QString unidad = texto(unidadGuardada);
     QString abreviatura = unidades.Abreviatura(unidad);
     if (unidad != QLatin1String("2") && unidad != QLatin1String("3")) {
       // Older reports hold other mass units: the table shows them in tonnes, and the next save
@@ -75,10 +98,10 @@ QList<CeldasResiduo> Lee_Residuos_Generados(db::Database& base, const QString& r
     }
     c[14] = cantidad;
     c[15] = abreviatura;
-    c[16] = Campo(rs, "gmrp_areas");
-    c[17] = Campo(rs, "gmrp_mm");
-    c[18] = Campo(rs, "gmrp_pm");
-    c[19] = Campo(rs, "gmrp_naut");
+    c[16] = texto(areas);
+    c[17] = texto(modalidades);
+    c[18] = texto(plan);
+    c[19] = texto(autorizacion);
     residuos << c;
   }
   rs.Close();
