@@ -137,6 +137,16 @@ int Database::Execute(const QString& sql, const QVariantList& valores, OpcionesE
 
 int Database::RecordsAffected() const { return d_ ? d_->afectados : 0; }
 
+QPair<qint64, qint64> Database::Marca_Escritura() const {
+  if (!IsOpen()) return {-1, -1};
+  sqlite3* con = d_->con->Handle();
+  qint64 otras = -1;
+  int version = 0;
+  // Commits by other connections of the file; this one's own writes are counted by the engine.
+  if (sqlite3_file_control(con, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK) otras = version;
+  return {sqlite3_total_changes64(con), otras};
+}
+
 int Database::ExecuteAccess(const QString& sql, OpcionesEjecucion opciones) {
   const SqlTraducido t = TraduceSqlAccess(sql);
   if (t.clase == SqlTraducido::CambiaColumna) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArrayView>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -102,6 +103,9 @@ class Database {
   int Execute(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);
   int Execute(const QString& sql, const QVariantList& valores, OpcionesEjecucion opciones = dbSinOpciones);
   int RecordsAffected() const;
+  // A mark that moves whenever a row of the file changes, by this connection (even in a
+  // transaction later undone) or by another one: two equal marks mean nothing was written between.
+  QPair<qint64, qint64> Marca_Escritura() const;
   // A statement written in the other engine's dialect (the one-shot update script, backup
   // lines): translated first; what cannot be translated is refused with ErrorBD.
   int ExecuteAccess(const QString& sql, OpcionesEjecucion opciones = dbSinOpciones);

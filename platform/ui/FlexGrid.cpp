@@ -288,6 +288,7 @@ QString FlexGrid::TextMatrix(int fila, int col) const {
 
 void FlexGrid::SetTextMatrix(int fila, int col, const QString& texto) {
   d->CompruebaCelda(fila, col);
+  d->Cambia();
   d->CeldaEn(fila, col).texto = texto;
   if (fila < d->filasFijas) d->EncabezadosCambiados();
   d->Repinta();
@@ -297,6 +298,7 @@ QString FlexGrid::Text() const { return TextMatrix(d->fila, d->col); }
 
 void FlexGrid::SetText(const QString& texto) {
   d->ParaCeldas([&](int r, int c) {
+    d->Cambia();
     d->CeldaEn(r, c).texto = texto;
     if (r < d->filasFijas) d->EncabezadosCambiados();
   });
@@ -322,6 +324,7 @@ void FlexGrid::SetFormatString(const QString& formato) {
                                                    : flexAlignRightCenter;
         texto.remove(0, 1);
       }
+      d->Cambia();
       d->CeldaEn(0, c).texto = texto;
     }
   }
@@ -331,6 +334,7 @@ void FlexGrid::SetFormatString(const QString& formato) {
     int primera = columnas.isEmpty() ? 0 : 1;
     if (d->Filas() < int(filas.size()) + primera) SetRows(int(filas.size()) + primera);
     if (d->Cols() == 0) SetCols(1);
+    d->Cambia();
     for (int i = 0; i < filas.size(); ++i) d->CeldaEn(i + primera, 0).texto = filas[i];
   }
   d->Relayout();
@@ -368,6 +372,7 @@ void FlexGrid::RemoveItem(int fila) {
 }
 
 void FlexGrid::Clear() {
+  d->Cambia();
   for (auto& f : d->filas)
     for (auto& c : f.celdas) {
       c.texto.clear();
@@ -396,6 +401,8 @@ void FlexGrid::Refresh() {
 }
 
 bool FlexGrid::Redraw() const { return d->redibuja; }
+
+quint64 FlexGrid::Version() const { return d->version; }
 
 void FlexGrid::SetRedraw(bool redibuja) {
   if (d->redibuja == redibuja) return;
@@ -700,6 +707,7 @@ int FlexGrid::ColAlignment(int col) const {
 void FlexGrid::SetColAlignment(int col, int alineacion) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].alineacion = alineacion;
+  d->Cambia();
   d->Repinta();
 }
 
@@ -711,6 +719,7 @@ int FlexGrid::FixedAlignment(int col) const {
 void FlexGrid::SetFixedAlignment(int col, int alineacion) {
   if (col < 0 || col >= d->Cols()) throw ErrorGrid(381, QStringLiteral("Subíndice fuera del intervalo"));
   d->columnas[col].alineacionFija = alineacion;
+  d->Cambia();
   d->Repinta();
 }
 

@@ -103,6 +103,10 @@ class FlexGrid : public QAbstractScrollArea {
   bool Redraw() const;
   // Off: no painting and no layout work until it is on again, so bulk fills stay linear.
   void SetRedraw(bool redibuja);
+  // A count that moves with every change of a cell's text or format, of the rows or columns and
+  // of their sizes (never with the current cell or the scrolling): equal counts mean the grid
+  // shows what it showed.
+  quint64 Version() const;
 
   // --- Position ---
   int Row() const;

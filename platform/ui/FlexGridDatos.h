@@ -111,6 +111,8 @@ struct FlexGrid::Datos {
   mutable int yValidas = 1;
   mutable std::vector<int> xCol{0};
   mutable bool xSucia = true;
+  // Moves with every change of a cell, a row, a column or a size: see FlexGrid::Version.
+  mutable quint64 version = 0;
 
   explicit Datos(FlexGrid* grid) : q(grid) {}
 
@@ -128,7 +130,10 @@ struct FlexGrid::Datos {
     return TwipsAPixeles(ancho < 0 ? grid::kAnchoPredeterminado : ancho);
   }
   // Row `desde` changed or moved: the edges below it are to be redone.
-  void InvalidaFilas(int desde) const { yValidas = std::max(1, std::min(yValidas, desde + 1)); }
+  void InvalidaFilas(int desde) const {
+    Cambia();
+    yValidas = std::max(1, std::min(yValidas, desde + 1));
+  }
   // Edges past the last row or column are the grid's end: callers ask for r + 1.
   int Y(int r) const {
     r = std::clamp(r, 0, Filas());
@@ -184,6 +189,7 @@ struct FlexGrid::Datos {
   Celda& CeldaEn(int r, int c) { return filas[r].celdas[c]; }
   const Celda& CeldaEn(int r, int c) const { return filas[r].celdas[c]; }
   Formato& FormatoDe(int r, int c) {
+    Cambia();
     auto& f = CeldaEn(r, c).formato;
     if (!f) f = std::make_unique<Formato>();
     return *f;
@@ -225,9 +231,15 @@ struct FlexGrid::Datos {
   bool encabezadosPendientes = false;
   bool ajustandoEncabezados = false;
   void EncabezadosCambiados() {
+    Cambia();
     if (ajustandoEncabezados || encabezadosPendientes) return;
     encabezadosPendientes = true;
     QCoreApplication::postEvent(q, new QEvent(QEvent::LayoutRequest));
+  }
+
+  // The headings' heights follow their texts: fitting them again is no change of its own.
+  void Cambia() const {
+    if (!ajustandoEncabezados) ++version;
   }
 
   // --- Repainting ---
@@ -235,6 +247,7 @@ struct FlexGrid::Datos {
     if (redibuja) q->viewport()->update();
   }
   void Relayout() {
+    Cambia();
     EncabezadosCambiados();
     if (!redibuja) return;
     ActualizaBarras();

@@ -245,27 +245,31 @@ void Guarda_Productos_Base(const std::vector<RenglonProducto>& renglones) {
   const int largoCodigo = largo > 0 ? largo : 255;
   const core::CatalogoUnidades unidades(base);
 
-  db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM PRODUCTO WHERE prod_clve_sis = ?"), {clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM ALMAPROD WHERE almp_clve_sis = ?"), {clave}, db::dbFailOnError);
-  auto producto =
-      base.Prepare(QStringLiteral("INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, "
-                                  "prod_esfi, prod_capp, prod_cant, "
-                                  "prod_unid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-  auto forma = base.Prepare(QStringLiteral(
-      "INSERT INTO ALMAPROD (almp_clve_sis, almp_clve_prod, almp_clve, almp_otro) VALUES (?, ?, ?, ?)"));
+  std::vector<QVariantList> productos, formas;
+  productos.reserve(renglones.size());
   for (const RenglonProducto& r : renglones) {
-    producto.Execute({clave, r.numero, r.nomb, r.nqui, r.esfi,
-                      core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
-                      core::Numero_O_Cero(r.cant, QStringLiteral("Cantidad de producción anual")),
-                      unidades.Clave(r.unid)});
+    productos.push_back({clave, r.numero, r.nomb, r.nqui, r.esfi,
+                         core::Numero_O_Cero(r.capp, QStringLiteral("Capacidad de producción instalada")),
+                         core::Numero_O_Cero(r.cant, QStringLiteral("Cantidad de producción anual")),
+                         unidades.Clave(r.unid)});
     for (const QString& item : Separa_Elementos(r.almacen)) {
       const int dosPuntos = item.indexOf(QLatin1Char(':'));
       const QString codigo = dosPuntos >= 0 ? item.left(dosPuntos).trimmed() : item;
       const QVariant otro = dosPuntos >= 0 ? QVariant(item.mid(dosPuntos + 1).trimmed()) : QVariant();
-      forma.Execute({clave, r.numero, codigo.left(largoCodigo), otro});
+      formas.push_back({clave, r.numero, codigo.left(largoCodigo), otro});
     }
   }
+  db::Transaccion transaccion(base);
+  // The products' storage forms are deleted before the products and written after them.
+  core::Reescribe_Filas(base,
+                        {{QStringLiteral("PRODUCTO"),
+                          QStringLiteral("prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
+                                         "prod_cant, prod_unid"),
+                          QStringLiteral("prod_clve_sis = ?"), productos},
+                         {QStringLiteral("ALMAPROD"),
+                          QStringLiteral("almp_clve_sis, almp_clve_prod, almp_clve, almp_otro"),
+                          QStringLiteral("almp_clve_sis = ?"), formas}},
+                        {clave});
   transaccion.Commit();
 }
 

@@ -190,6 +190,7 @@ void frmSec1_3::Llena_Productos() {
   if (rs.Eof()) {
     rs.Close();
     cambios_.Toma_Guardado();
+    carga_.Toma(*mshGrid);
     return;
   }
   bDibujando_ = false;
@@ -252,6 +253,7 @@ void frmSec1_3::Llena_Productos() {
   mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();
+  carga_.Toma(*mshGrid);
 }
 
 void frmSec1_3::Dibujo_De_Modificado() {
@@ -608,7 +610,7 @@ void frmSec1_3::cmdGuardar_Click() {
                              ui::vbExclamation, QStringLiteral("Error al guardar"));
                 }))
           return false;
-        Llena_Productos();
+        carga_.Recarga(*mshGrid, [this] { Llena_Productos(); });
         return true;
       },
       [this] { Evalua_Criterios(); });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -88,6 +89,7 @@ class frmSec1_3 : public ui::Forma, public dialogos::OrigenLista {
 
   // The rows as last loaded or saved, to ask before unsaved edits are closed away.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
+  core::CargaDeGrid carga_;
   bool bDibujando_ = false;
   int filaEditor_ = 1;
   int colEditor_ = 1;
