@@ -140,10 +140,13 @@ int Database::RecordsAffected() const { return d_ ? d_->afectados : 0; }
 QPair<qint64, qint64> Database::Marca_Escritura() const {
   if (!IsOpen()) return {-1, -1};
   sqlite3* con = d_->con->Handle();
+  // Commits by other connections of the file, as the file itself tells them; this connection's
+  // own writes are counted by the engine.
   qint64 otras = -1;
-  int version = 0;
-  // Commits by other connections of the file; this one's own writes are counted by the engine.
-  if (sqlite3_file_control(con, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK) otras = version;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(con, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+    otras = sqlite3_column_int64(st, 0);
+  sqlite3_finalize(st);
   return {sqlite3_total_changes64(con), otras};
 }
 

@@ -106,6 +106,43 @@ TEST_F(Productos, UnaTablaLargaAbreEnSusPrimerosRenglones) {
   EXPECT_EQ(f.mshGrid->Row(), 1);
 }
 
+// A save of the rows as they were read writes nothing and leaves the grid as it was; an edit or an
+// added row is saved and shown as stored, also after reopening.
+TEST_F(Productos, GuardarSinCambiosNoEscribeYLoEditadoSeGuardaYSeMuestra) {
+  const QStringList filas = {QStringLiteral("Azúcar|Sacarosa|S|COS,OF:Bolsa|100|80|ton"),
+                             QStringLiteral("Energía|NA|EE|OF:na|50|40|kWh"),
+                             QStringLiteral("Melaza|ND|LA|CAJ|10.5|5|m3")};
+  frmSec1_3& f = Abre();
+  Llena(*f.mshGrid, filas);
+  Guarda();
+  const QStringList guardados = Guardados();
+  const QStringList numeros = Filas(QStringLiteral("SELECT rowid FROM PRODUCTO UNION ALL SELECT rowid FROM ALMAPROD"));
+  ASSERT_EQ(guardados.size(), 3);
+  f.Unload();
+  Abre();
+  ASSERT_EQ(Contenido(*forma->mshGrid), filas);
+  const quint64 version = forma->mshGrid->Version();
+  Guarda();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT rowid FROM PRODUCTO UNION ALL SELECT rowid FROM ALMAPROD")), numeros);
+  EXPECT_EQ(Guardados(), guardados);
+  EXPECT_EQ(forma->mshGrid->Version(), version);
+  EXPECT_EQ(Contenido(*forma->mshGrid), filas);
+
+  forma->mshGrid->SetTextMatrix(2, 6, QStringLiteral("41"));
+  Guarda();
+  EXPECT_EQ(Guardados()[1], QStringLiteral("2|Energía|NA|EE|50|41|14"));
+  // A row added and left empty is dropped by the save, and no longer shown.
+  forma->cmdAgregar->click();
+  ASSERT_EQ(forma->mshGrid->Rows(), 5);
+  servicio.EsperaMensaje(QStringLiteral("renglones incompletos"), ui::vbYes);
+  Guarda();
+  EXPECT_EQ(forma->mshGrid->Rows(), 4);
+  forma->Unload();
+  Abre();
+  EXPECT_EQ(Contenido(*forma->mshGrid)[1], QStringLiteral("Energía|NA|EE|OF:na|50|41|kWh"));
+  EXPECT_EQ(Contenido(*forma->mshGrid).size(), 3);
+}
+
 TEST_F(Productos, UnaInsercionFallidaConservaLosRenglonesGuardados) {
   Inserta(QStringLiteral(
               "INSERT INTO PRODUCTO (prod_clve_sis, prod_clve, prod_nomb, prod_nqui, prod_esfi, prod_capp, "
