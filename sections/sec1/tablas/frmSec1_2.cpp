@@ -191,6 +191,7 @@ void frmSec1_2::Llena_Insumos() {
     // Nothing on screen is unsaved any more: the other type may be chosen.
     Habilita_Opciones(true);
     cambios_.Toma_Guardado();
+    carga_.Toma(*mshGrid);
     return;
   }
   Oculta_Editores();
@@ -225,6 +226,7 @@ void frmSec1_2::Llena_Insumos() {
   mshGrid->Refresh();
   bDibujando_ = true;
   cambios_.Toma_Guardado();
+  carga_.Toma(*mshGrid);
 }
 
 void frmSec1_2::Marca_Renglon_Guardado(int fila) {
@@ -528,7 +530,7 @@ void frmSec1_2::cmdGuardar_Click() {
       QStringLiteral("frmSec1_2 Guardar"), cambios_,
       [this] {
         if (!Guarda_Insumos()) return false;
-        Llena_Insumos();
+        carga_.Recarga(*mshGrid, [this] { Llena_Insumos(); });
         return true;
       },
       [this] { Evalua_Criterios(); });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "core/ui/EdicionGrid.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
@@ -96,6 +97,7 @@ class frmSec1_2 : public ui::Forma, public dialogos::OrigenLista {
 
   // The rows as last loaded or saved, to ask before unsaved edits are closed away.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
+  core::CargaDeGrid carga_;
   bool bDibujando_ = true;
   core::RenglonAutomatico renglonAutomatico_;
   bool bCambiandoTipo_ = false;
