@@ -449,6 +449,7 @@ void frmSec2_2::Llena_Parametros_Normados() {
   }
   g.Refresh();
   cambios_.Toma_Guardado();
+  carga_.Toma(g);
 }
 
 // ----------------------------------------------------------------------------- checks and save
@@ -528,7 +529,7 @@ void frmSec2_2::cmdGuardar_Click() {
       QStringLiteral("frmSec2_2 Guardar"), cambios_,
       [this] {
         Guarda_Parametros_Normados();
-        Llena_Parametros_Normados();
+        carga_.Recarga(*mshGrid, [this] { Llena_Parametros_Normados(); });
         return true;
       },
       [this] {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/datos/Tabla22.h"
 
@@ -136,6 +137,7 @@ class frmSec2_2 : public zqv::ui::Forma {
   // What the user's columns held when the grid was last loaded or saved; the separator mark and
   // the norm key the form writes itself are left out.
   core::CambiosPendientes cambios_;
+  core::CargaDeGrid carga_;
 
   friend class SinAjuste;
 };

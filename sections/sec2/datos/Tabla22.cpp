@@ -176,18 +176,8 @@ bool Tiene_Monitoreo(const Renglon22& r) {
 
 void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
                                 const std::vector<Renglon22>& grid) {
-  db::Transaccion transaccion(base);
-  base.Execute(QStringLiteral("DELETE FROM SISEQUIC WHERE sieq_clve_sis = ?"), {clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM CONTAPARMNOR WHERE copn_clve_sis = ?"), {clave},
-               db::dbFailOnError);
-  db::Statement parametro = base.Prepare(QStringLiteral(
-      "INSERT INTO CONTAPARMNOR (copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_otro_para, "
-      "copn_vmp_cant, copn_vmp_unid, copn_otra_unid, copn_cant_mon1, copn_cant_mon2, copn_cant_mon3, "
-      "copn_cant_mon4, copn_cant_prom, copn_unid_prom, copn_efic, copn_mce, copn_otro_mce) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-  db::Statement sistema = base.Prepare(QStringLiteral(
-      "INSERT INTO SISEQUIC (sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_otro, sieq_norm) "
-      "VALUES (?, ?, ?, ?, ?, ?)"));
+  std::vector<QVariantList> parametros, sistemas;
+  parametros.reserve(grid.size());
   const Catalogos22 catalogos(base, clave);
   for (const Renglon22& r : grid) {
     if (Es_Separador(r) || Renglon_Incompleto(r)) continue;
@@ -210,7 +200,7 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
     for (int c = kColMonitoreo1; c < kColMonitoreo1 + 4; ++c)
       monitoreos << (Blanco(r[c]) ? QVariant() : QVariant(core::Lee_Numero(r[c]).valor));
     const auto [metodo, otroMetodo] = Divide_En(r[kColMetodo], u':');
-    parametro.Execute({clave, ptem, norma, claveParametro, otroParametro,
+    parametros.push_back({clave, ptem, norma, claveParametro, otroParametro,
                        core::Lee_Numero(r[kColVmpCant]).valor, catalogos.unidades.Clave(unidad),
                        Nulo_Si_Vacio(otraUnidad), monitoreos[0], monitoreos[1], monitoreos[2], monitoreos[3],
                        core::Lee_Numero(r[kColPromedio]).valor,
@@ -218,8 +208,21 @@ void Guarda_Parametros_Normados(db::Database& base, const QString& clave,
                        Nulo_Si_Vacio(Recorta_Blancos(r[kColEficiencia])), Nulo_Si_Vacio(metodo),
                        Nulo_Si_Vacio(otroMetodo)});
     for (const auto& [codigo, texto] : Divide_Sistemas(r[kColSistemas]))
-      sistema.Execute({clave, ptem, claveParametro, codigo, Nulo_Si_Vacio(texto), norma});
+      sistemas.push_back({clave, ptem, claveParametro, codigo, Nulo_Si_Vacio(texto), norma});
   }
+  db::Transaccion transaccion(base);
+  // The control systems are deleted before their parameters and written after them.
+  core::Reescribe_Filas(
+      base,
+      {{QStringLiteral("CONTAPARMNOR"),
+        QStringLiteral("copn_clve_sis, copn_ptem, copn_norm, copn_para_norm, copn_otro_para, copn_vmp_cant, "
+                       "copn_vmp_unid, copn_otra_unid, copn_cant_mon1, copn_cant_mon2, copn_cant_mon3, "
+                       "copn_cant_mon4, copn_cant_prom, copn_unid_prom, copn_efic, copn_mce, copn_otro_mce"),
+        QStringLiteral("copn_clve_sis = ?"), parametros},
+       {QStringLiteral("SISEQUIC"),
+        QStringLiteral("sieq_clve_sis, sieq_ptem, sieq_para_norm, sieq_equi, sieq_otro, sieq_norm"),
+        QStringLiteral("sieq_clve_sis = ?"), sistemas}},
+      {clave});
   transaccion.Commit();
 }
 
