@@ -59,12 +59,20 @@ void Actualiza_O_Agrega(db::Database& base, const QString& tabla, const Campos& 
 
 namespace {
 
+bool Es_Entero(const QVariant& v) {
+  const int tipo = v.typeId();
+  return tipo == QMetaType::Int || tipo == QMetaType::LongLong;
+}
+
 // Whether a stored value is the one a save would bind. Null only equals Null (a text, even a null
 // one, is bound as a text); otherwise the same type and value, so that a text never passes for
 // the number it reads as.
 bool Mismo_Valor(const QVariant& guardado, const QVariant& nuevo) {
   const bool nuevoNulo = nuevo.isNull() && nuevo.typeId() != QMetaType::QString;
   if (guardado.isNull() || nuevoNulo) return guardado.isNull() == nuevoNulo;
+  // A whole number is stored as one whatever its width in the program: a key bound as a long
+  // one is read back as a plain int.
+  if (Es_Entero(guardado) && Es_Entero(nuevo)) return guardado.toLongLong() == nuevo.toLongLong();
   return guardado.metaType() == nuevo.metaType() && guardado == nuevo;
 }
 

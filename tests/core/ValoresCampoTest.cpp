@@ -123,6 +123,10 @@ TEST_F(CatalogoYFilas, FilasEscritasEnElOrdenEscritoNoEnElDelIndice) {
       {"un valor cambiado", {fila(3), {1, QStringLiteral("fila 1"), 9.0}, fila(2)}, false},
       {"un número como texto", {fila(3), {QStringLiteral("1"), QStringLiteral("fila 1"), 1.5}, fila(2)}, false},
       {"un nulo por un número", {fila(3), {1, QStringLiteral("fila 1"), QVariant()}, fila(2)}, false},
+      // A whole number is stored the same whatever its width in the program.
+      {"un entero largo", {fila(3), {qlonglong(1), QStringLiteral("fila 1"), 1.5}, fila(2)}, true},
+      {"otro entero largo", {fila(3), {qlonglong(4), QStringLiteral("fila 1"), 1.5}, fila(2)}, false},
+      {"un entero como real", {fila(3), {1.0, QStringLiteral("fila 1"), 1.5}, fila(2)}, false},
   };
   for (const auto& c : casos)
     EXPECT_EQ(core::Filas_Escritas_Iguales(Base(), QStringLiteral("PRUEBA_ORDEN"), QStringLiteral("n, nombre, cant"),
