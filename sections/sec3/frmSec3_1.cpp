@@ -247,6 +247,7 @@ void frmSec3_1::Llena_Aprovechamiento() {
   });
   mshGrid->SetRedraw(redibuja);
   cambios_.Toma_Guardado();
+  carga_.Toma(*mshGrid);
 }
 
 void frmSec3_1::Dibujo_De_Guardado(int fila) {
@@ -473,7 +474,7 @@ bool frmSec3_1::cmdGuardar_Click() {
       QStringLiteral("frmSec3_1 Guardar"), cambios_,
       [this] {
         if (!Guarda_Aprovechamiento()) return false;
-        Llena_Aprovechamiento();
+        carga_.Recarga(*mshGrid, [this] { Llena_Aprovechamiento(); });
         return true;
       },
       [this] { Evalua_Criterios(); });

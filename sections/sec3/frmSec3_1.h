@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -85,6 +86,7 @@ class frmSec3_1 : public ui::Forma, public dialogos::OrigenLista {
   core::CambiosPendientes cambios_{[this] {
     return core::Contenido_Grid(*mshGrid, 2, [this](int fila) { return Renglon_Sin_Captura(fila); });
   }};
+  core::CargaDeGrid carga_;
   bool Renglon_Sin_Captura(int fila) const;
 };
 

@@ -1,10 +1,12 @@
 #include "sections/sec3/datos/Aprovechamiento.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
 #include "core/LecturaNumeros.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -36,11 +38,11 @@ bool Fuente_Requiere_Titulo(const QString& fuentes) {
 
 void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
                                  const std::vector<RenglonAprovechamiento>& renglones) {
-  db::Transaccion t(base);
-  base.Execute(QStringLiteral("DELETE FROM CONAGUA WHERE cagu_clve_sis = ?"), {clave}, db::dbFailOnError);
-  base.Execute(QStringLiteral("DELETE FROM FUENEXT WHERE fuex_clve_sis = ?"), {clave}, db::dbFailOnError);
-  // Each unit of the catalogue is read once, not once a row.
+  // Each unit of the catalogue is read once, not once a row; so is each region named.
   const core::CatalogoUnidades unidades(base);
+  QHash<QString, QVariant> regiones;
+  std::vector<QVariantList> aprovechamientos, fuentes;
+  aprovechamientos.reserve(renglones.size());
   int numero = 0;
   for (const auto& r : renglones) {
     ++numero;
@@ -49,13 +51,17 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
     if (region == QLatin1String("NA") || region == QLatin1String("No aplica")) {
       regh = QStringLiteral("NA");
     } else if (!region.isEmpty()) {
-      auto rs = base.OpenRecordset(
-          QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"), {region},
-          db::dbOpenSnapshot);
-      // The cell holds a name of the list or what was stored; a stored key the catalogue does
-      // not name is shown as it is and written back unchanged rather than dropped.
-      regh = rs.Eof() ? region : core::Texto_Campo(rs.Fields(0).Value());
-      rs.Close();
+      auto conocida = regiones.constFind(region);
+      if (conocida == regiones.constEnd()) {
+        auto rs = base.OpenRecordset(
+            QStringLiteral("SELECT ctrh_cve FROM CATRGH WHERE ctrh_nomb = ? COLLATE ZQV_NOCASE"), {region},
+            db::dbOpenSnapshot);
+        // The cell holds a name of the list or what was stored; a stored key the catalogue does
+        // not name is shown as it is and written back unchanged rather than dropped.
+        conocida = regiones.insert(region, rs.Eof() ? QVariant(region) : QVariant(core::Texto_Campo(rs.Fields(0).Value())));
+        rs.Close();
+      }
+      regh = *conocida;
     }
     double cantidad = 0;
     QString unidad = QStringLiteral("8");
@@ -63,15 +69,19 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
       cantidad = core::Valor_Numero(r.cantidad, QStringLiteral("Cantidad")).toDouble();
       unidad = unidades.Clave(r.unidad);
     }
-    base.Execute(QStringLiteral("INSERT INTO CONAGUA (cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, "
-                                "cagu_cant, cagu_unid) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {clave, numero, r.titulo.trimmed(), regh, cantidad, unidad}, db::dbFailOnError);
+    aprovechamientos.push_back({clave, numero, r.titulo.trimmed(), regh, cantidad, unidad});
     for (const auto& f : Divide_Fuentes(r.fuentes))
-      base.Execute(QStringLiteral("INSERT INTO FUENEXT (fuex_clve_sis, fuex_clve_cagu, fuex_clve, fuex_otro) "
-                                  "VALUES (?, ?, ?, ?)"),
-                   {clave, numero, f.codigo, f.otro.isEmpty() ? QVariant() : QVariant(f.otro)},
-                   db::dbFailOnError);
+      fuentes.push_back({clave, numero, f.codigo, f.otro.isEmpty() ? QVariant() : QVariant(f.otro)});
   }
+  db::Transaccion t(base);
+  // The sources are deleted before the uses they belong to and written after them.
+  core::Reescribe_Filas(base,
+                        {{QStringLiteral("CONAGUA"),
+                          QStringLiteral("cagu_clve_sis, cagu_clve, cagu_ntas, cagu_regh, cagu_cant, cagu_unid"),
+                          QStringLiteral("cagu_clve_sis = ?"), aprovechamientos},
+                         {QStringLiteral("FUENEXT"), QStringLiteral("fuex_clve_sis, fuex_clve_cagu, fuex_clve, fuex_otro"),
+                          QStringLiteral("fuex_clve_sis = ?"), fuentes}},
+                        {clave});
   t.Commit();
 }
 
