@@ -308,6 +308,7 @@ void frmSec2_3temp::Llena_Emisiones() {
   bAjustaCelda_ = bAjustaCelda_ || !filas.empty();
   g.Refresh();
   cambios_.Toma_Guardado();
+  carga_.Toma(g);
 }
 
 void frmSec2_3temp::Dibujo_De_Guardado(int fila) {
@@ -431,7 +432,7 @@ void frmSec2_3temp::cmdGuardar_Click() {
       QStringLiteral("frmSec2_3temp Guardar"), cambios_,
       [this] {
         Guarda_Emisiones();
-        Llena_Emisiones();
+        carga_.Recarga(*mshGrid, [this] { Llena_Emisiones(); });
         return true;
       },
       [this] { Registra_Criterios(Verifica_Emisiones(G().gdbBase, G().gsReporte[0], G().gsActividad)); });

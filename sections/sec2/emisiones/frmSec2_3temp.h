@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 
@@ -103,6 +104,7 @@ class frmSec2_3temp : public ui::Forma, public dialogos::OrigenLista {
   std::unique_ptr<dialogos::frmLista1> dlgMetodo_;
   // What the grid held when it was last loaded or saved.
   core::CambiosPendientes cambios_;
+  core::CargaDeGrid carga_;
 
   friend class SinAjuste23;
 };

@@ -9,6 +9,7 @@
 #include "core/RenglonesRepetidos.h"
 #include "core/RutinasProceso.h"
 #include "core/CatalogoUnidades.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -98,22 +99,25 @@ void Guarda_Emisiones(db::Database& base, const QString& clave, const QString& c
     registros.push_back(r);
   }
 
+  std::vector<QVariantList> escritas;
+  escritas.reserve(registros.size());
+  for (const Registro& r : registros)
+    escritas.push_back({clave, otros ? r.nombre : QVariant(codigo), r.ptem, r.cant, r.unid, r.mest, r.otro});
   db::Transaccion tx(base);
-  if (otros) {
-    base.Execute(QStringLiteral("DELETE FROM OEMIATM WHERE eatm_clve_sis = ?"), {clave}, db::dbFailOnError);
-    db::Statement alta = base.Prepare(QStringLiteral(
-        "INSERT INTO OEMIATM (eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
-        "eatm_otro_om) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const Registro& r : registros)
-      alta.Execute({clave, r.nombre, r.ptem, r.cant, r.unid, r.mest, r.otro});
-  } else {
-    base.Execute(QStringLiteral("DELETE FROM EMIATM WHERE eatm_clve_sis = ? AND eatm_tcon_cas = ?"),
-                 {clave, codigo}, db::dbFailOnError);
-    db::Statement alta = base.Prepare(QStringLiteral(
-        "INSERT INTO EMIATM (eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
-        "eatm_otro_om) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const Registro& r : registros) alta.Execute({clave, codigo, r.ptem, r.cant, r.unid, r.mest, r.otro});
-  }
+  if (otros)
+    core::Reescribe_Filas(base,
+                          {{QStringLiteral("OEMIATM"),
+                            QStringLiteral("eatm_clve_sis, eatm_nombre, eatm_ptem, eatm_cant, eatm_unid, eatm_mest, "
+                                           "eatm_otro_om"),
+                            QStringLiteral("eatm_clve_sis = ?"), escritas}},
+                          {clave});
+  else
+    core::Reescribe_Filas(base,
+                          {{QStringLiteral("EMIATM"),
+                            QStringLiteral("eatm_clve_sis, eatm_tcon_cas, eatm_ptem, eatm_cant, eatm_unid, "
+                                           "eatm_mest, eatm_otro_om"),
+                            QStringLiteral("eatm_clve_sis = ? AND eatm_tcon_cas = ?"), escritas}},
+                          {clave, codigo});
   tx.Commit();
 }
 
