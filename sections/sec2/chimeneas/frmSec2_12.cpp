@@ -220,6 +220,7 @@ void frmSec2_12::Llena_Chimeneas() {
   if (filas.empty()) {
     Encabezados_De_Grid();
     cambios_.Toma_Guardado();
+    carga_.Toma(*mshGrid);
     return;
   }
   FlexGrid& g = *mshGrid;
@@ -245,6 +246,7 @@ void frmSec2_12::Llena_Chimeneas() {
     g.SetCol(1);
   }
   cambios_.Toma_Guardado();
+  carga_.Toma(*mshGrid);
 }
 
 void frmSec2_12::Marca_Renglon_Guardado(int fila) {
@@ -356,7 +358,7 @@ void frmSec2_12::cmdGuardar_Click() {
       QStringLiteral("frmSec2_12 Guardar"), cambios_,
       [this] {
         if (!Guarda_Chimeneas()) return false;
-        Llena_Chimeneas();
+        carga_.Recarga(*mshGrid, [this] { Llena_Chimeneas(); });
         return true;
       },
       [this] { Criterios(); });

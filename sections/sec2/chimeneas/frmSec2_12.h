@@ -7,6 +7,7 @@
 
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/RecargaTrasGuardar.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/ui/Forma.h"
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
@@ -84,6 +85,7 @@ class frmSec2_12 : public ui::Forma, public dialogos::OrigenLista {
 
   // The stacks as last loaded or saved, to ask before unsaved edits are closed away.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 1); }};
+  core::CargaDeGrid carga_;
   core::RenglonAutomatico renglonAutomatico_;
   bool bCelda_ = false;
   bool enCelda_ = false;

@@ -1,5 +1,6 @@
 #include "sections/sec2/chimeneas/datos/Tabla212.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/RutinasProceso.h"
+#include "core/ValoresCampo.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::sec2 {
@@ -174,11 +176,64 @@ std::vector<int> Faltantes_Chimenea(const Renglon212& r) {
   return faltan;
 }
 
+namespace {
+
+// Velocity, flow and temperature are kept as text: a number without its thousands commas, so
+// the criteria read the number typed, or "ND" as typed.
+QVariant Texto_Chimenea(const QString& t) {
+  const core::NumeroLeido n = core::Lee_Numero(t);
+  if (n.Es_Valido()) return QVariant(n.texto);
+  return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
+}
+
+QVariant Numero_Chimenea(const QString& t) { return core::Valor_Numero(t, QStringLiteral("Chimeneas")); }
+
+// Whether a save of `renglones` would leave the stored stacks and their generation points as they
+// stand: each complete row is the stored stack in its place, of its own point, with no mark left
+// and no stack more; the points in the order they would be written. A save that would rewrite
+// the same rows then writes nothing.
+bool Chimeneas_Guardadas_Iguales(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones) {
+  QHash<QString, int> procesos;
+  auto proceso = [&](const QString& mostrado) {
+    auto p = procesos.constFind(mostrado);
+    if (p == procesos.constEnd()) p = procesos.insert(mostrado, Proceso(base, clave, mostrado));
+    return *p;
+  };
+  std::vector<QVariantList> chimeneas, puntos;
+  QSet<int> vistos;
+  for (const Renglon212& r : renglones) {
+    if (!Faltantes_Chimenea(r).empty()) continue;
+    const int ptem = proceso(r[kColPunto212].trimmed());
+    // Two rows of one point update the same stored stack: only a real save says what stays.
+    if (vistos.contains(ptem)) return false;
+    vistos.insert(ptem);
+    const QVariant nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
+    chimeneas.push_back({ptem, nombre, Numero_Chimenea(r[4]), Numero_Chimenea(r[5]), Numero_Chimenea(r[6]),
+                         Texto_Chimenea(r[7]), Numero_Chimenea(r[8]), Numero_Chimenea(r[9]), Texto_Chimenea(r[10]),
+                         Texto_Chimenea(r[11]), 0});
+    for (const QString& pieza : r[kColGeneracion212].split(u',')) {
+      const QString p = pieza.trimmed();
+      if (p.isEmpty()) continue;
+      puntos.push_back({ptem, proceso(p)});
+    }
+  }
+  return core::Filas_Escritas_Iguales(base, QStringLiteral("DUCTEMI"),
+                                      QStringLiteral("duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
+                                                     "duce_vfg, duce_pdg, duce_fse, duce_gavo, duce_tms, "
+                                                     "duce_db_estatus"),
+                                      QStringLiteral("duce_clve_sis = ?"), {clave}, chimeneas) &&
+         core::Filas_Escritas_Iguales(base, QStringLiteral("PGENER"), QStringLiteral("pgen_ptem, pgen_pgen"),
+                                      QStringLiteral("pgen_clve_sis = ?"), {clave}, puntos);
+}
+
+}  // namespace
+
 void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones) {
   core::Crea_Indices_Procesos(base);
   // One transaction: a failing row leaves the stored table as it was, instead of half written
   // with its marks and PGENER rows out of step.
   db::Transaccion transaccion(base);
+  if (Chimeneas_Guardadas_Iguales(base, clave, renglones)) return;
   base.Execute(QStringLiteral("DELETE FROM PGENER WHERE pgen_clve_sis = ?"), {clave}, db::dbFailOnError);
   db::Statement actualiza = base.Prepare(QStringLiteral(
       "UPDATE DUCTEMI SET duce_ndch = ?, duce_altu = ?, duce_altu_pert = ?, duce_dint = ?, duce_vfg = ?, "
@@ -189,14 +244,8 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
       "duce_gavo, duce_tms, duce_db_estatus, duce_clve_sis, duce_ptem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
   db::Statement punto =
       base.Prepare(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)"));
-  auto numero = [](const QString& t) { return core::Valor_Numero(t, QStringLiteral("Chimeneas")); };
-  // Velocity, flow and temperature are kept as text: a number without its thousands commas, so
-  // the criteria read the number typed, or "ND" as typed.
-  auto texto = [](const QString& t) {
-    const core::NumeroLeido n = core::Lee_Numero(t);
-    if (n.Es_Valido()) return QVariant(n.texto);
-    return t.trimmed().isEmpty() ? QVariant() : QVariant(t.trimmed());
-  };
+  const auto numero = Numero_Chimenea;
+  const auto texto = Texto_Chimenea;
   // A stack's emission point is most often another stack's or its own generation point: each
   // number shown is looked up once a save.
   QHash<QString, int> procesos;
