@@ -60,17 +60,19 @@ MarcoMDI::MarcoMDI(const QString& nombre) : Forma(nombre, false), area_(new QMdi
       return;
     }
     BajaFondo();
-    // Activating one child raises others too (a standing window clicked, the clock's "Salida", lifts
-    // the child that was active over the windows opened from it): every opener goes back under
-    // its pop-ups, once the area is done.
-    QMetaObject::invokeMethod(this, &MarcoMDI::Deja_Emergentes_Encima, Qt::QueuedConnection);
-    if (auto* f = qobject_cast<Forma*>(sub->widget())) {
-      // The windows opened from it stay over it: a click on the opener leaves them, and what is
-      // typed in them, in sight. Raised once the area has done raising the one it activated.
+    auto* f = qobject_cast<Forma*>(sub->widget());
+    // The windows opened from it come in front with it: a click on the opener leaves them, and what
+    // is typed in them, in sight. Raised once the area has done raising the one it activated, and
+    // before the openers are put back under their pop-ups, so that the activated one stays over
+    // every other window.
+    if (f)
       QMetaObject::invokeMethod(
           f, [f = QPointer<Forma>(f)] { if (f) f->Sube_Emergentes(); }, Qt::QueuedConnection);
-      Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
-    }
+    // Activating one child raises others too (a standing window clicked, the clock's "Salida", lifts
+    // the child that was active over the windows opened from it): every opener goes back under
+    // its pop-ups.
+    QMetaObject::invokeMethod(this, &MarcoMDI::Deja_Emergentes_Encima, Qt::QueuedConnection);
+    if (f) Despacha_Evento(f, "Form_Activate", [f] { f->Activada(); });
   });
 }
 

@@ -582,6 +582,39 @@ TEST_F(PreguntaEnDiagrama, UnClicEnElDibujoDejaElDialogoSobreElDiagrama) {
   Cierra_Todo(a);
 }
 
+// Another window brought over the diagram and its dialog, then a click on the part of the drawing
+// still in sight: the diagram comes in front of that window, and its dialog over it.
+TEST_F(PreguntaEnDiagrama, ElDiagramaTraidoSobreOtraVentanaLlegaAlFrenteConSuDialogo) {
+  Abiertas a = Teclea(Q("42"));
+  ASSERT_TRUE(a.dialogo);
+  QPointer<ui::Forma> otra = ProgramaEnVentanas::Abre(Q("frmSec1_2"));
+  ASSERT_TRUE(otra && otra->Visible() && otra->SubVentana());
+  ASSERT_TRUE(Hasta([&] { return Marco()->ActiveForm() == otra; }));
+  // Over the diagram's middle, leaving its left and top edges in sight.
+  QMdiSubWindow* sub = a.diagrama->SubVentana();
+  otra->SubVentana()->move(sub->pos() + QPoint(sub->width() / 3, sub->height() / 3));
+  Sincroniza();
+  QWidget* dibujo = a.diagrama->AddFlow1->viewport();
+  QPoint libre(-1, -1);
+  for (int y = 4; y < dibujo->height() && libre.x() < 0; y += 16)
+    for (int x = 4; x < dibujo->width() && libre.x() < 0; x += 16)
+      if (QApplication::widgetAt(dibujo->mapToGlobal(QPoint(x, y))) == dibujo) libre = QPoint(x, y);
+  ASSERT_GE(libre.x(), 0) << "ningún punto del dibujo queda a la vista";
+  real::Clic(dibujo, libre);
+  EXPECT_TRUE(Hasta([&] { return Marco()->ActiveForm() == a.diagrama; })) << "el clic no activó el diagrama";
+  EXPECT_EQ(Hasta_Que_Pase([&]() -> QString {
+              const QList<QMdiSubWindow*> pila = Marco()->Area()->subWindowList(QMdiArea::StackingOrder);
+              if (pila.indexOf(sub) < pila.indexOf(otra->SubVentana())) return Q("el diagrama quedó detrás de frmSec1_2");
+              if (pila.indexOf(a.dialogo->SubVentana()) < pila.indexOf(sub)) return Q("el diálogo quedó detrás del diagrama");
+              return Revisa_A_La_Vista(*a.dialogo);
+            }),
+            QString());
+  Foto(Q("diagrama-traido-sobre-otra-ventana"));
+  EXPECT_EQ(a.dialogo->TxtTmeOper->Text(), Q("42"));
+  Cierra(otra);
+  Cierra_Todo(a);
+}
+
 // ---- The telephones dialog of registration page 2 ---------------------------------------------
 
 class PreguntaEnTelefonos : public PreguntaEnEmergentes {
