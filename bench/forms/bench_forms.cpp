@@ -25,8 +25,8 @@
 // the same moment of a busy machine. The sizes below the middle one (on a logarithmic scale) take
 // R rounds (3 unless told), the others one: a busy moment can only raise a time, and there it
 // can only steepen an exponent or raise a goal. A form that passes a bound is then measured 3
-// rounds more at every size and judged on all of them; it is marked, and its first figures
-// printed. An operation that takes under 20 ms of processor at the largest size is not judged:
+// rounds more at every size and judged on the passes that measured every size (4 rounds at each);
+// it is marked, and its first figures printed. An operation that takes under 20 ms of processor at the largest size is not judged:
 // its exponent is mostly noise. The run ends with where its time went, judged and not.
 #include <malloc.h>
 
@@ -832,6 +832,8 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Medida>> medidas(reportes.size(), std::vector<Medida>(formas.size()));
   const bool conObjetivo = std::find(tamanos.begin(), tamanos.end(), kFilasObjetivo) != tamanos.end();
   std::vector<Medida> anclas(formas.size());
+  // The best of the passes that measured every size.
+  std::vector<std::vector<Medida>> completas = medidas;
   Costo juzgadas;
   // Processor time that other work shares only grows, so a busy moment can only raise a figure:
   // at a size whose logarithm lies above the mean of the sizes' it steepens the fitted exponent
@@ -858,6 +860,7 @@ int main(int argc, char** argv) {
           return false;
         }
         if (objetivo) ancla(f);
+        if (todosLosTamanos) completas[t][f].Mejor(medido);
         for (size_t o = 0; o < medido.cpu.size(); ++o) {
           juzgadas.cpu += medido.cpu[o];
           juzgadas.reloj += medido.tiempos[o];
@@ -908,6 +911,10 @@ int main(int argc, char** argv) {
                  int(remedidas.size()), banco::kRondasConfirmacion);
     for (int r = 0; r < banco::kRondasConfirmacion; ++r)
       if (!pasada(remedidas, true)) return 1;
+    // A form measured again is judged on the passes that measured every size, as many rounds at
+    // each: the best of more rounds at the smallest size alone would steepen its exponent.
+    for (size_t f : remedidas)
+      for (size_t t = 0; t < tamanos.size(); ++t) medidas[t][f] = completas[t][f];
   }
   const auto esRemedida = [&](size_t f) { return std::find(remedidas.begin(), remedidas.end(), f) != remedidas.end(); };
   core::Reinicia_Globales();
@@ -933,7 +940,7 @@ int main(int argc, char** argv) {
         continue;
       }
       std::printf("  exponente %.2f%s\n", banco::Exponente(tamanos, cpu),
-                  esRemedida(f) ? qPrintable(QStringLiteral(" (remedida: %1 rondas más en cada tamaño)").arg(banco::kRondasConfirmacion))
+                  esRemedida(f) ? qPrintable(QStringLiteral(" (remedida: mejor de %1 rondas en cada tamaño)").arg(1 + banco::kRondasConfirmacion))
                                 : "");
     }
   // The judged lines go together after the table, one per operation; an operation measured again
