@@ -20,12 +20,19 @@ QList<PiezaEtiqueta> Lee_Piezas_Etiqueta(const QString& texto) {
   return piezas;
 }
 
-std::optional<QString> Busca_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
-  const QString buscada = etiqueta + QLatin1Char(':');
+std::optional<QString> Busca_Valor_Etiqueta(const QList<PiezaEtiqueta>& piezas, QStringView etiqueta) {
   std::optional<QString> valor;
-  for (const PiezaEtiqueta& p : Lee_Piezas_Etiqueta(texto))
-    if (p.etiqueta == buscada) valor = p.valor;
+  for (const PiezaEtiqueta& p : piezas)
+    if (p.etiqueta.endsWith(QLatin1Char(':')) && QStringView(p.etiqueta).chopped(1) == etiqueta) valor = p.valor;
   return valor;
+}
+
+QString Valor_Etiqueta(const QList<PiezaEtiqueta>& piezas, QStringView etiqueta) {
+  return Busca_Valor_Etiqueta(piezas, etiqueta).value_or(QString());
+}
+
+std::optional<QString> Busca_Valor_Etiqueta(const QString& texto, const QString& etiqueta) {
+  return Busca_Valor_Etiqueta(Lee_Piezas_Etiqueta(texto), etiqueta);
 }
 
 QString Valor_Etiqueta(const QString& texto, const QString& etiqueta) {

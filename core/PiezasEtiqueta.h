@@ -9,6 +9,7 @@
 // they stand (nothing is escaped): a value ends at the first "]", and outer blanks are lost.
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <utility>
 
@@ -29,6 +30,9 @@ QList<PiezaEtiqueta> Lee_Piezas_Etiqueta(const QString& texto);
 std::optional<QString> Busca_Valor_Etiqueta(const QString& texto, const QString& etiqueta);
 // The same, empty when the cell holds no such piece.
 QString Valor_Etiqueta(const QString& texto, const QString& etiqueta);
+// The same over pieces already read, for a reader that asks one cell for several labels.
+std::optional<QString> Busca_Valor_Etiqueta(const QList<PiezaEtiqueta>& piezas, QStringView etiqueta);
+QString Valor_Etiqueta(const QList<PiezaEtiqueta>& piezas, QStringView etiqueta);
 
 // One piece: "[" + etiqueta + ": " + valor + "]", the value as it stands.
 QString Pieza_Etiqueta(const QString& etiqueta, const QString& valor);

@@ -89,16 +89,6 @@ struct Guardado {
   core::Busqueda_Repetida estado, municipio;
 };
 
-// The value of the piece labelled `etiqueta` (with its colon) among a cell's pieces, read as
-// core::Valor_Etiqueta reads it: the last such piece, empty without one. A cell's pieces are read
-// once for all its labels.
-QString Valor_Pieza(const QList<core::PiezaEtiqueta>& piezas, const QString& etiqueta) {
-  QString valor;
-  for (const core::PiezaEtiqueta& p : piezas)
-    if (p.etiqueta == etiqueta) valor = p.valor;
-  return valor;
-}
-
 // The years of one transfer become the ones its cells hold: a year the cells no longer name is
 // gone, and cells that name no year at all leave the stored years as they are.
 void Guarda_Anios(Guardado& g, const QString& reporte, int residuo, int numero, const CeldasTransferencia& c) {
@@ -222,9 +212,9 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
           .isEmpty())
     throw ResiduoInexistente("the waste is no longer stored");
   Guardado g(base);
-  const QString numero = QStringLiteral("Número:"), nombre = QStringLiteral("Nombre:"),
-                domicilio = QStringLiteral("Domicilio:"), pais = QStringLiteral("País:"),
-                etiquetaEstado = QStringLiteral("Estado:"), etiquetaMunicipio = QStringLiteral("Municipio:");
+  const QString numero = QStringLiteral("Número"), nombre = QStringLiteral("Nombre"),
+                domicilio = QStringLiteral("Domicilio"), pais = QStringLiteral("País"),
+                etiquetaEstado = QStringLiteral("Estado"), etiquetaMunicipio = QStringLiteral("Municipio");
   for (const Transferencia& t : renglones) {
     const QVariantList clave{reporte, residuo, t.numero};
     const auto& c = t.celdas;
@@ -234,20 +224,20 @@ void Guarda_Transferencias(db::Database& base, const QString& reporte, int resid
     QVariantList valores;
     for (int col : {5, 6, 7}) {
       const QList<core::PiezaEtiqueta> piezas = core::Lee_Piezas_Etiqueta(c[col]);
-      valores << Nulo_Si_Vacio(Valor_Pieza(piezas, numero)) << Nulo_Si_Vacio(Valor_Pieza(piezas, nombre));
+      valores << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, numero)) << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, nombre));
     }
     if (c[8].isEmpty()) {
       g.personas.Execute(valores << clave);
     } else {
       const QList<core::PiezaEtiqueta> piezas = core::Lee_Piezas_Etiqueta(c[8]);
-      const QString estado = g.estado({Valor_Pieza(piezas, etiquetaEstado)});
+      const QString estado = g.estado({core::Valor_Etiqueta(piezas, etiquetaEstado)});
       // The municipality belongs to the state: without one of them, or with a name the state
       // does not have, the stored code would name a municipality of another state.
-      const QString municipio = Valor_Pieza(piezas, etiquetaMunicipio);
+      const QString municipio = core::Valor_Etiqueta(piezas, etiquetaMunicipio);
       const QString codigoMunicipio =
           estado.isEmpty() || municipio.isEmpty() ? QString() : g.municipio({municipio, estado});
-      valores << Nulo_Si_Vacio(Valor_Pieza(piezas, nombre)) << Nulo_Si_Vacio(Valor_Pieza(piezas, numero))
-              << Nulo_Si_Vacio(Valor_Pieza(piezas, domicilio)) << Nulo_Si_Vacio(Valor_Pieza(piezas, pais))
+      valores << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, nombre)) << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, numero))
+              << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, domicilio)) << Nulo_Si_Vacio(core::Valor_Etiqueta(piezas, pais))
               << Nulo_Si_Vacio(estado) << Nulo_Si_Vacio(codigoMunicipio);
       g.personasYEmpresa.Execute(valores << clave);
     }
