@@ -188,34 +188,56 @@ QVariant Texto_Chimenea(const QString& t) {
 
 QVariant Numero_Chimenea(const QString& t) { return core::Valor_Numero(t, QStringLiteral("Chimeneas")); }
 
-// Whether a save of `renglones` would leave the stored stacks and their generation points as they
-// stand: each complete row is the stored stack in its place, of its own point, with no mark left
-// and no stack more; the points in the order they would be written. A save that would rewrite
-// the same rows then writes nothing.
-bool Chimeneas_Guardadas_Iguales(db::Database& base, const QString& clave, const std::vector<Renglon212>& renglones) {
+// What a save writes of one complete row: its stack's point, name and measures, and the points
+// its generation cell names, in the order they would be written.
+struct ChimeneaEscrita {
+  int ptem = 0;
+  QVariant nombre;
+  QVariantList medidas;
+  std::vector<int> puntos;
+};
+
+std::vector<ChimeneaEscrita> Chimeneas_Escritas(db::Database& base, const QString& clave,
+                                                const std::vector<Renglon212>& renglones) {
+  // A stack's emission point is most often another stack's or its own generation point: each
+  // number shown is looked up once a save.
   QHash<QString, int> procesos;
   auto proceso = [&](const QString& mostrado) {
     auto p = procesos.constFind(mostrado);
     if (p == procesos.constEnd()) p = procesos.insert(mostrado, Proceso(base, clave, mostrado));
     return *p;
   };
-  std::vector<QVariantList> chimeneas, puntos;
-  QSet<int> vistos;
+  std::vector<ChimeneaEscrita> escritas;
   for (const Renglon212& r : renglones) {
     if (!Faltantes_Chimenea(r).empty()) continue;
-    const int ptem = proceso(r[kColPunto212].trimmed());
-    // Two rows of one point update the same stored stack: only a real save says what stays.
-    if (vistos.contains(ptem)) return false;
-    vistos.insert(ptem);
-    const QVariant nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
-    chimeneas.push_back({ptem, nombre, Numero_Chimenea(r[4]), Numero_Chimenea(r[5]), Numero_Chimenea(r[6]),
-                         Texto_Chimenea(r[7]), Numero_Chimenea(r[8]), Numero_Chimenea(r[9]), Texto_Chimenea(r[10]),
-                         Texto_Chimenea(r[11]), 0});
+    ChimeneaEscrita e;
+    e.ptem = proceso(r[kColPunto212].trimmed());
+    e.nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
+    e.medidas = {Numero_Chimenea(r[4]), Numero_Chimenea(r[5]), Numero_Chimenea(r[6]), Texto_Chimenea(r[7]),
+                 Numero_Chimenea(r[8]), Numero_Chimenea(r[9]), Texto_Chimenea(r[10]), Texto_Chimenea(r[11])};
     for (const QString& pieza : r[kColGeneracion212].split(u',')) {
       const QString p = pieza.trimmed();
-      if (p.isEmpty()) continue;
-      puntos.push_back({ptem, proceso(p)});
+      if (!p.isEmpty()) e.puntos.push_back(proceso(p));
     }
+    escritas.push_back(std::move(e));
+  }
+  return escritas;
+}
+
+// Whether writing `escritas` would leave the stored stacks and their generation points as they
+// stand: each is the stored stack in its place, of its own point, with no mark left and no stack
+// more; the points in the order they would be written. A save that would rewrite the same rows
+// then writes nothing.
+bool Chimeneas_Guardadas_Iguales(db::Database& base, const QString& clave,
+                                 const std::vector<ChimeneaEscrita>& escritas) {
+  std::vector<QVariantList> chimeneas, puntos;
+  QSet<int> vistos;
+  for (const ChimeneaEscrita& e : escritas) {
+    // Two rows of one point update the same stored stack: only a real save says what stays.
+    if (vistos.contains(e.ptem)) return false;
+    vistos.insert(e.ptem);
+    chimeneas.push_back(QVariantList{e.ptem, e.nombre} << e.medidas << 0);
+    for (int p : e.puntos) puntos.push_back({e.ptem, p});
   }
   return core::Filas_Escritas_Iguales(base, QStringLiteral("DUCTEMI"),
                                       QStringLiteral("duce_ptem, duce_ndch, duce_altu, duce_altu_pert, duce_dint, "
@@ -233,7 +255,8 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
   // One transaction: a failing row leaves the stored table as it was, instead of half written
   // with its marks and PGENER rows out of step.
   db::Transaccion transaccion(base);
-  if (Chimeneas_Guardadas_Iguales(base, clave, renglones)) return;
+  const std::vector<ChimeneaEscrita> escritas = Chimeneas_Escritas(base, clave, renglones);
+  if (Chimeneas_Guardadas_Iguales(base, clave, escritas)) return;
   base.Execute(QStringLiteral("DELETE FROM PGENER WHERE pgen_clve_sis = ?"), {clave}, db::dbFailOnError);
   db::Statement actualiza = base.Prepare(QStringLiteral(
       "UPDATE DUCTEMI SET duce_ndch = ?, duce_altu = ?, duce_altu_pert = ?, duce_dint = ?, duce_vfg = ?, "
@@ -244,28 +267,10 @@ void Guarda_Chimeneas(db::Database& base, const QString& clave, const std::vecto
       "duce_gavo, duce_tms, duce_db_estatus, duce_clve_sis, duce_ptem) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"));
   db::Statement punto =
       base.Prepare(QStringLiteral("INSERT INTO PGENER (pgen_clve_sis, pgen_ptem, pgen_pgen) VALUES (?, ?, ?)"));
-  const auto numero = Numero_Chimenea;
-  const auto texto = Texto_Chimenea;
-  // A stack's emission point is most often another stack's or its own generation point: each
-  // number shown is looked up once a save.
-  QHash<QString, int> procesos;
-  auto proceso = [&](const QString& mostrado) {
-    auto p = procesos.constFind(mostrado);
-    if (p == procesos.constEnd()) p = procesos.insert(mostrado, Proceso(base, clave, mostrado));
-    return *p;
-  };
-  for (const Renglon212& r : renglones) {
-    if (!Faltantes_Chimenea(r).empty()) continue;
-    const int ptem = proceso(r[kColPunto212].trimmed());
-    const QVariant nombre = r[kColNombre212].isEmpty() ? QVariant() : QVariant(r[kColNombre212]);
-    const QVariantList valores = {nombre,   numero(r[4]), numero(r[5]), numero(r[6]), texto(r[7]), numero(r[8]),
-                                  numero(r[9]), texto(r[10]), texto(r[11]), clave,        ptem};
+  for (const ChimeneaEscrita& e : escritas) {
+    const QVariantList valores = QVariantList{e.nombre} << e.medidas << clave << e.ptem;
     if (actualiza.Execute(valores) == 0) agrega.Execute(valores);
-    for (const QString& pieza : r[kColGeneracion212].split(u',')) {
-      const QString p = pieza.trimmed();
-      if (p.isEmpty()) continue;
-      punto.Execute({clave, ptem, proceso(p)});
-    }
+    for (int p : e.puntos) punto.Execute({clave, e.ptem, p});
   }
   base.Execute(QStringLiteral("DELETE FROM DUCTEMI WHERE duce_clve_sis = ? AND (duce_db_estatus IN (0) OR "
                               "duce_db_estatus IS NULL)"),
