@@ -19,8 +19,6 @@
 
 namespace zqv::dialogos {
 
-bool Es_Tecla_Apertura(int KeyAscii) { return core::Abre_Editor_Celda(KeyAscii); }
-
 DialogoLista::DialogoLista(const QString& nombre, OrigenLista& origen)
     : Forma(nombre, true), origen_(origen) {
   // No title bar, inside the main frame or (without one) as a window of its own.

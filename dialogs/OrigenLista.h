@@ -52,10 +52,6 @@ class OrigenLista {
   virtual ui::ListBox* Lista_Normas() { return nullptr; }
 };
 
-// The keys that open a dialog from a grid cell: Enter, or a key that opens a cell's editor
-// (core::kTeclasAperturaCelda) typed in any case. Key codes are Windows-1252.
-bool Es_Tecla_Apertura(int KeyAscii);
-
 // The caller's side of an opening: the form's name and the handed text (the current cell's
 // text unless `textoEntregado` says otherwise) into G().gsSeleccion, the instance created on first
 // use, then placed under the current cell and shown.

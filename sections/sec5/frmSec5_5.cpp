@@ -313,7 +313,7 @@ void frmSec5_5::mshGrid_DblClick() {
 }
 
 void frmSec5_5::mshGrid_KeyPress(int& KeyAscii) {
-  if (contenido_.isEmpty() || !dialogos::Es_Tecla_Apertura(KeyAscii)) return;
+  if (contenido_.isEmpty() || !core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();

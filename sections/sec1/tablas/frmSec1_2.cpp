@@ -320,7 +320,7 @@ bool frmSec1_2::Verifica_Renglon_Repetido() {
 }
 
 void frmSec1_2::mshGrid_KeyPress(int& KeyAscii) {
-  if (!dialogos::Es_Tecla_Apertura(KeyAscii)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1) return;

@@ -306,7 +306,7 @@ void frmSec1_3::cmdCancelar_Click() {
 }
 
 void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
-  if (!dialogos::Es_Tecla_Apertura(KeyAscii)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1) return;

@@ -533,7 +533,7 @@ void frmSec2_12::mshGrid_DblClick() {
 }
 
 void frmSec2_12::mshGrid_KeyPress(int& KeyAscii) {
-  if (!dialogos::Es_Tecla_Apertura(KeyAscii)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   FlexGrid& g = *mshGrid;
