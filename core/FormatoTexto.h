@@ -84,6 +84,11 @@ inline const QString kCeldaVacia = QStringLiteral(" ");
 // A grid cell's text for a value: kCeldaVacia for the empty text, any other text unchanged.
 QString O_Blanco(const QString& texto);
 
+// The hydrological region where none applies, in the water tables: the key a row stores and what
+// its region cell and the region lists show for it.
+inline const QString kClaveRegionNoAplica = QStringLiteral("NA");
+inline const QString kRegionNoAplica = QStringLiteral("No aplica");
+
 // Cell `col` of a row held as texts; the empty text for a cell the row does not reach.
 QString Celda(const QStringList& fila, int col);
 QString Celda(const std::vector<QString>& fila, int col);

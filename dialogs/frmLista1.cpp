@@ -2,6 +2,7 @@
 
 #include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
+#include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
@@ -179,7 +180,7 @@ void frmLista1::Marca_Tipo_Descarga(const QString& codigo) {
     grid.SetTextMatrix(fila, 6, QString());
   } else if (tipo == QLatin1String("T")) {
     grid.SetTextMatrix(fila, 2, QStringLiteral("TRA"));
-    grid.SetTextMatrix(fila, 6, QStringLiteral("No aplica"));
+    grid.SetTextMatrix(fila, 6, core::kRegionNoAplica);
   }
   origen_.Dibujo_De_Modificado();
 }

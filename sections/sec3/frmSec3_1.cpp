@@ -42,7 +42,6 @@ const char* const kEncabezado0[kColumnasSec3_1] = {"", "Fuentes de extracción d
                                              "Número de título de concesión o asignación", "Región Hidrológica",
                                              "Aprovechamiento anual", "Aprovechamiento anual"};
 const char* const kEncabezado1[kColumnasSec3_1] = {"", "", "", "", "Cantidad", "Unidad"};
-const QString kNoAplicaSec3_1 = QStringLiteral("No aplica");
 
 using sec1::Ignora_Errores;
 
@@ -70,7 +69,7 @@ frmSec3_1::frmSec3_1() : Forma(QStringLiteral("frmSec3_1"), true) {
   mshGrid->Move(120, 840, 7600, 4300);
   Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
   lstRH = new ui::ListBox(this, QStringLiteral("lstRH"));
-  lstRH->AddItem(kNoAplicaSec3_1);
+  lstRH->AddItem(core::kRegionNoAplica);
   lstCATUNID = new ui::ListBox(this, QStringLiteral("lstCATUNID"));
   Combo1 = new ui::ComboBox(this, QStringLiteral("Combo1"), ui::vbComboDropdownList);
   Combo1->SetHeight(315);
@@ -215,8 +214,8 @@ void frmSec3_1::Llena_Aprovechamiento() {
     QString region;
     if (regh.isEmpty()) {
       region = lstRH->ListCount() > 0 ? lstRH->List(0) : QString();
-    } else if (regh == QLatin1String("NA")) {
-      region = kNoAplicaSec3_1;
+    } else if (regh == core::kClaveRegionNoAplica) {
+      region = core::kRegionNoAplica;
     } else {
       // A stored region stays on screen even when the address's list does not offer it (no
       // address captured, another municipality, a key the catalogue no longer names): an empty

@@ -53,13 +53,12 @@ const char* const kEncabezados[kColumnasSec3_21] = {
     "Clave(s) de Tratamiento anual dentro del establecimiento ",
     "Cantidad de Tratamiento anual dentro del establecimiento",
     "Unidad de Tratamiento anual dentro del establecimiento"};
-const QString kNoAplicaSec3_21 = QStringLiteral("No aplica");
 
 // The region cell shows what the row holds: the region's name, "No aplica" for the "NA" that
 // every row but an emission stores, and a key the catalogue lacks as it stands.
 QString Texto_Region(const QString& nombre, const QString& clave) {
   if (!nombre.isEmpty()) return nombre;
-  return clave.trimmed().compare(QLatin1String("NA"), Qt::CaseInsensitive) == 0 ? kNoAplicaSec3_21 : clave;
+  return clave.trimmed().compare(core::kClaveRegionNoAplica, Qt::CaseInsensitive) == 0 ? core::kRegionNoAplica : clave;
 }
 const QString kOrigenes = QStringLiteral("frmSec3_21Pop4");
 const QString kTratamientos = QStringLiteral("frmSec3_21Pop5");
@@ -402,7 +401,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     }
     case 4:
       dialogos::Abre_Dialogo_Lista(*this, frmDestinos).Teclea_Apertura(KeyAscii);
-      if (Tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 6, kNoAplicaSec3_21);
+      if (Tipo == QLatin1String("T")) mshGrid->SetTextMatrix(fila, 6, core::kRegionNoAplica);
       break;
     case 5:
       if (Modo_Estatal()) Abre_Editor_Texto(KeyAscii, false);
@@ -410,7 +409,7 @@ void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
     case 6:
       if (!Modo_Estatal()) break;
       if (Tipo != QLatin1String("E")) {
-        mshGrid->SetText(kNoAplicaSec3_21);
+        mshGrid->SetText(core::kRegionNoAplica);
       } else {
         core::Muestra_Lista_Bajo_Celda(*mshGrid, *List1, fila, col);
         if (List1->isVisible() && List1->isEnabled()) List1->setFocus();

@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/CatalogoUnidades.h"
+#include "core/FormatoTexto.h"
 #include "core/LecturaNumeros.h"
 #include "core/ValoresCampo.h"
 #include "platform/db/Database.h"
@@ -48,8 +49,8 @@ void Guarda_Aprovechamiento_Base(db::Database& base, const QString& clave,
     ++numero;
     const QString region = r.region.trimmed();
     QVariant regh;  // not set when the cell is empty
-    if (region == QLatin1String("NA") || region == QLatin1String("No aplica")) {
-      regh = QStringLiteral("NA");
+    if (region == core::kClaveRegionNoAplica || region == core::kRegionNoAplica) {
+      regh = core::kClaveRegionNoAplica;
     } else if (!region.isEmpty()) {
       auto conocida = regiones.constFind(region);
       if (conocida == regiones.constEnd()) {

@@ -176,7 +176,7 @@ void Guarda_Descargas_Base(db::Database& base, const QString& clave, const std::
     const int dos = destino.indexOf(QLatin1Char(':'));
     const QString dest = dos < 0 ? destino : destino.left(dos).trimmed();
     const QString otroDest = dos < 0 ? QString() : destino.mid(dos + 1).trimmed();
-    QVariant rehi = QStringLiteral("NA");
+    QVariant rehi = core::kClaveRegionNoAplica;
     bool escribeRegion = true;
     if (r.tipo.trimmed() == QLatin1String("EMI")) {
       // A name the catalogue lacks leaves the stored region as it was.
