@@ -21,6 +21,11 @@ namespace zqv::core {
 // the pencil mark alone (Marca_Renglon_Modificado's configurable colours start from it too).
 constexpr long kColorCeldaModificada = 16703719;
 
+// The background of a cell that its row needs and lacks, as a save or a check marks it: each
+// table's grid marks it in one of these two, a light peach or a sand.
+constexpr long kColorIncompleto = 12640511;
+constexpr long kColorIncompletoArena = 10735588;
+
 // The empty row a grid adds by itself when the user finishes its last row. It is not the user's:
 // no edit marks it and no save counts it incomplete until something is typed into it.
 class RenglonAutomatico {

@@ -40,7 +40,6 @@ const QString kNombre = QStringLiteral("frmSec2_2");
 const QString kBlanco = QStringLiteral(" ");
 const QString kSeparador = QStringLiteral("-");
 
-constexpr long kColorIncompleto = 12640511;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
 constexpr int kTeclaAbajo = 40;
@@ -460,7 +459,7 @@ bool frmSec2_2::Verifica_Renglones_Incompletos() {
   for (int j = kPrimerRenglon22; j < mshGrid->Rows(); ++j) {
     if (Es_Separador_Grid(j)) continue;
     for (int c : Celdas_Requeridas_Vacias(Renglon(j))) {
-      Pinta_Celda(j, c, kColorIncompleto);
+      Pinta_Celda(j, c, core::kColorIncompleto);
       incompletos = true;
     }
   }

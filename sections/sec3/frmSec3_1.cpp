@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kColumnasSec3_1 = 6;
 constexpr int kPrimerDatoSec3_1 = 2;
-constexpr long kColorIncompletoSec3_1 = 10735588;
 constexpr int kAnchosSec3_1[kColumnasSec3_1] = {285, 1170, 1665, 1000, 1100, 1275};
 const char* const kEncabezado0[kColumnasSec3_1] = {"", "Fuentes de extracción de agua",
                                              "Número de título de concesión o asignación", "Región Hidrológica",
@@ -439,7 +438,7 @@ bool frmSec3_1::Revisa_Renglon_Completo(int fila) {
   for (int c = 1; c < kColumnasSec3_1; ++c) {
     if (c == 2 || !mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec3_1);
+    mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompletoArena);
   }
   return incompleto;
 }

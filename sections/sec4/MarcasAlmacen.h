@@ -11,8 +11,6 @@ class FlexGrid;
 
 namespace zqv::sec4 {
 
-inline constexpr long kColorCeldaModificada = 16703719;
-inline constexpr long kColorFaltaDato = 10735588;
 inline constexpr long kColorRepetido = 14154201;
 inline constexpr int kPrimerRenglonAlmacen = 2;
 

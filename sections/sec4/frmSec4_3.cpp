@@ -366,13 +366,13 @@ void frmSec4_3::cmdRP_Click() {
 bool frmSec4_3::Verifica_Renglon_Incompleto(int fila) {
   bool incompleto = false;
   if (mshGrid->TextMatrix(fila, 2).trimmed().isEmpty() && mshGrid->TextMatrix(fila, 3).trimmed().isEmpty()) {
-    mshGrid->Pinta_Celda_Actual(fila, 2, kColorFaltaDato);
-    mshGrid->Pinta_Celda_Actual(fila, 3, kColorFaltaDato);
+    mshGrid->Pinta_Celda_Actual(fila, 2, core::kColorIncompletoArena);
+    mshGrid->Pinta_Celda_Actual(fila, 3, core::kColorIncompletoArena);
     incompleto = true;
   }
   for (int c = 4; c <= 6; ++c)
     if (mshGrid->TextMatrix(fila, c).isEmpty()) {
-      mshGrid->Pinta_Celda_Actual(fila, c, kColorFaltaDato);
+      mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompletoArena);
       incompleto = true;
     }
   return incompleto;

@@ -409,13 +409,13 @@ bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {
   const int d = Formato_Actual(core::G().gnAnioReporte) ? 0 : 1;
   bool incompleto = false;
   if (mshGrid->TextMatrix(fila, 2 + d).isEmpty() && mshGrid->TextMatrix(fila, 3 + d).isEmpty()) {
-    mshGrid->Pinta_Celda_Actual(fila, 2 + d, kColorFaltaDato);
-    mshGrid->Pinta_Celda_Actual(fila, 3 + d, kColorFaltaDato);
+    mshGrid->Pinta_Celda_Actual(fila, 2 + d, core::kColorIncompletoArena);
+    mshGrid->Pinta_Celda_Actual(fila, 3 + d, core::kColorIncompletoArena);
     incompleto = true;
   }
   for (int c : {4 + d, 5 + d})
     if (mshGrid->TextMatrix(fila, c).isEmpty()) {
-      mshGrid->Pinta_Celda_Actual(fila, c, kColorFaltaDato);
+      mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompletoArena);
       incompleto = true;
     }
   return incompleto;

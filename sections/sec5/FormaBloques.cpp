@@ -33,8 +33,6 @@ using ui::FlexGrid;
 
 const QString kBlanco = QStringLiteral(" ");
 
-constexpr long kColorMaterialIncompleto = 12640511;
-constexpr long kColorSustanciaIncompleta = 10735588;
 constexpr long kColorRepetidoFormaBloques = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
 constexpr int kTeclaAbajo = 40;
@@ -388,7 +386,7 @@ bool FormaBloques::Verifica_Renglones_Incompletos() {
   int fila = primerRenglon_;
   for (const Bloque54& bloque : Bloques()) {
     for (int c : Celdas_Material_Incompletas(bloque.front())) {
-      Pinta_Celda(fila, c, kColorMaterialIncompleto);
+      Pinta_Celda(fila, c, core::kColorIncompleto);
       incompletos = true;
     }
     for (size_t i = 0; i < bloque.size(); ++i) {
@@ -396,9 +394,9 @@ bool FormaBloques::Verifica_Renglones_Incompletos() {
       if (vacias.empty()) continue;
       incompletos = true;
       if (Color_Sustancia_En_Marca()) {
-        Pinta_Celda(fila + int(i), kCol54Marca, kColorSustanciaIncompleta);
+        Pinta_Celda(fila + int(i), kCol54Marca, core::kColorIncompletoArena);
       } else {
-        for (int c : vacias) Pinta_Celda(fila + int(i), c, kColorSustanciaIncompleta);
+        for (int c : vacias) Pinta_Celda(fila + int(i), c, core::kColorIncompletoArena);
       }
     }
     fila += int(bloque.size()) + 1;

@@ -32,7 +32,6 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorIncompletoFormaEmiTrans = 10735588;
 constexpr long kColorRepetidoFormaEmiTrans = 14154201;
 constexpr long kColorInfo = 0x80000018;  // the system's tooltip background
 
@@ -398,7 +397,7 @@ void FormaEmiTrans::Dibujo_De_Modificado() {
 
 bool FormaEmiTrans::Verifica_Renglon_Incompleto(int fila) {
   const std::vector<int> vacias = Celdas_Requeridas_Vacias(fila);
-  for (int c : vacias) Pinta_Celda(fila, c, kColorIncompletoFormaEmiTrans);
+  for (int c : vacias) Pinta_Celda(fila, c, core::kColorIncompletoArena);
   return !vacias.empty();
 }
 

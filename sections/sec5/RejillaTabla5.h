@@ -17,7 +17,6 @@ class FlexGrid;
 
 namespace zqv::sec5 {
 
-constexpr long kColorIncompleto5 = 12640511;
 constexpr long kColorInfo5 = 0x80000018;  // the system's tooltip background
 
 class RejillaTabla5 {

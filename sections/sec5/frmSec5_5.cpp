@@ -255,7 +255,7 @@ bool frmSec5_5::Verifica_Renglon_Incompleto(int fila) {
   Renglon55 renglon(kColumnas55);
   for (int c = 0; c < kColumnas55; ++c) renglon[size_t(c)] = mshGrid->TextMatrix(fila, c);
   const auto vacias = Celdas_Vacias55(renglon);
-  for (int c : vacias) rejilla_.Pinta_Celda(fila, c, kColorIncompleto5);
+  for (int c : vacias) rejilla_.Pinta_Celda(fila, c, core::kColorIncompleto);
   return !vacias.empty();
 }
 
@@ -293,7 +293,7 @@ void frmSec5_5::cmdGuardar_Click() {
     if (!renglonAutomatico_.Es(*mshGrid, fila)) incompletos = Verifica_Renglon_Incompleto(fila) || incompletos;
   if (!Confirma_Guardado_Renglones(incompletos, [this] { return Revisa_Renglones_Repetidos(); })) return;
   if (const auto lugar = Revisa_Lugares55(core::G().gdbBase, Renglones())) {
-    rejilla_.Pinta_Celda(lugar->renglon + 1, kCol55Generador, kColorIncompleto5);
+    rejilla_.Pinta_Celda(lugar->renglon + 1, kCol55Generador, core::kColorIncompleto);
     ui::MsgBox(lugar->mensaje, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Verifique la información"));
     return;
   }

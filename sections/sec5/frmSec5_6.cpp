@@ -26,7 +26,6 @@ namespace {
 
 using ui::FlexGrid;
 
-constexpr long kColorIncompletoSec5_6 = 12640511;
 constexpr long kColorRepetidoSec5_6 = 0x80000018;  // the system's tooltip background
 
 const ColumnaRejilla kColumnasSec5_6[kColumnas56] = {
@@ -188,7 +187,7 @@ bool frmSec5_6::Revisa_Renglones_Incompletos() {
   for (size_t i = 0; i < renglones.size(); ++i) {
     if (renglonAutomatico_.Es(*mshGrid, int(i) + 1)) continue;
     for (int c : Celdas_Vacias56(renglones[i])) {
-      Pinta_Celda(int(i) + 1, c, kColorIncompletoSec5_6);
+      Pinta_Celda(int(i) + 1, c, core::kColorIncompleto);
       incompletos = true;
     }
   }

@@ -57,7 +57,6 @@ class FormaConsumoEnergia : public ui::Forma {
   bool Modificado() const { return bModificado; }
 
   // Cell colours the tables give.
-  static constexpr long kColorIncompleto = 12640511;
   static constexpr long kColorAtencion = 0x80000018;
 
  protected:

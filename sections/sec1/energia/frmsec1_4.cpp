@@ -138,7 +138,7 @@ bool frmsec1_4::Marca_Celdas_Vacias(int fila) {
   bool vacia = false;
   for (int col : {1, 3}) {
     if (!Celda_Vacia(fila, col)) continue;
-    mshGrid->Pinta_Celda(fila, col, kColorIncompleto);
+    mshGrid->Pinta_Celda(fila, col, core::kColorIncompleto);
     vacia = true;
   }
   return vacia;

@@ -36,7 +36,6 @@ namespace zqv::sec1 {
 namespace {
 
 constexpr int kColumnasSec1_2 = 9;
-constexpr long kColorIncompletoSec1_2 = 12640511;
 constexpr long kColorRepetidoA = 0x80000018L;
 constexpr long kColorRepetidoB = 0x80000005L;
 constexpr long kColorProceso = 0x00800080L;
@@ -488,7 +487,7 @@ bool frmSec1_2::Marca_Celdas_Vacias(int fila) {
   for (int c : {1, 4, 5, 6, 7, 8}) {
     if (!mshGrid->TextMatrix(fila, c).trimmed().isEmpty()) continue;
     incompleto = true;
-    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec1_2);
+    mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompleto);
   }
   return incompleto;
 }
@@ -501,7 +500,7 @@ bool frmSec1_2::Revisa_NoCas() {
     if (!quimico.isEmpty() && quimico.toLower() != QLatin1String("na") &&
         mshGrid->TextMatrix(f, 3).isEmpty()) {
       falla = true;
-      mshGrid->Pinta_Celda_Actual(f, 3, kColorIncompletoSec1_2);
+      mshGrid->Pinta_Celda_Actual(f, 3, core::kColorIncompleto);
     }
   }
   return falla;

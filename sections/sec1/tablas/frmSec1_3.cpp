@@ -32,7 +32,6 @@ namespace zqv::sec1 {
 namespace {
 
 constexpr int kColumnasSec1_3 = 8;
-constexpr long kColorIncompletoSec1_3 = 10735588;
 constexpr long kColorRepetido = 0x80000018L;
 const char* const kEncabezadosSec1_3[kColumnasSec1_3] = {"",
                                              "Nombre del producto o subproducto",
@@ -537,7 +536,7 @@ bool frmSec1_3::Revisa_Renglon_Incompleto(int fila) {
   for (int c = 1; c < kColumnasSec1_3; ++c) {
     if (!mshGrid->TextMatrix(fila, c).isEmpty()) continue;
     incompleto = true;
-    mshGrid->Pinta_Celda_Actual(fila, c, kColorIncompletoSec1_3);
+    mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompletoArena);
   }
   return incompleto;
 }

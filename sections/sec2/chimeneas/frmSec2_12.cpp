@@ -34,7 +34,6 @@ const QString kNombre = QStringLiteral("frmSec2_12");
 const QString kCaption = QStringLiteral(
     "2.1.2 Características de las chimeneas y ductos de descarga de las emisiones conducidas en la Tabla "
     "anterior 2.1.1");
-constexpr long kColorFaltante = 12640511;
 constexpr long kColorTooltip = 0x80000018L;
 constexpr long kColorVentana = 0x80000005L;
 constexpr int kAltoRenglon = 315;
@@ -311,7 +310,7 @@ bool frmSec2_12::Verifica_Renglon_Incompleto(int fila) {
   Renglon212 f;
   for (int c = 0; c < kColumnas212; ++c) f[c] = mshGrid->TextMatrix(fila, c);
   const auto faltan = Faltantes_Chimenea(f);
-  for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
+  for (int c : faltan) Pinta_Celda(fila, c, core::kColorIncompleto);
   return !faltan.empty();
 }
 
@@ -484,7 +483,7 @@ bool frmSec2_12::Temperatura_incorrecta() {
     }
     if (fuera) {
       incorrecta = true;
-      Pinta_Celda(r, kColTemperatura212, kColorFaltante);
+      Pinta_Celda(r, kColTemperatura212, core::kColorIncompleto);
     }
   }
   return incorrecta;

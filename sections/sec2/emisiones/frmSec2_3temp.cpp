@@ -36,7 +36,6 @@ using ui::FlexGrid;
 
 const QString kNombre = QStringLiteral("frmSec2_3temp");
 constexpr int kPrimerRenglon = 2;
-constexpr long kColorIncompleto = 12640511;
 constexpr long kColorRepetido = 0x80000018;        // info background
 constexpr long kColorRepetidoGemelo = 0x80000005;  // window background
 
@@ -384,7 +383,7 @@ bool frmSec2_3temp::Revisa_Renglon_Completo(int fila) {
     // A quantity that does not read is refused before this check (Revisa_Numeros_Grid): it is
     // never taken for a missing one whose row the save would then delete.
     if (!t.isEmpty()) continue;
-    g.Pinta_Celda_Actual(fila, c, kColorIncompleto);
+    g.Pinta_Celda_Actual(fila, c, core::kColorIncompleto);
     incompleto = true;
   }
   return incompleto;

@@ -39,7 +39,6 @@ using ui::FlexGrid;
 const QString kNombre = QStringLiteral("frmSec2_11");
 const QString kBlanco = QStringLiteral(" ");
 const QString kSeparadorSec2_11 = QStringLiteral("-");
-constexpr long kColorFaltante = 10735588;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoGemelo = 0x80000018;
 constexpr int kTeclaAbajo = 40;
@@ -476,13 +475,13 @@ void frmSec2_11::cmdEliminaSub_Click() {
 
 bool frmSec2_11::Marca_Faltantes_Equipo(int fila, EmisoresCombustion& emisores) {
   const auto faltan = Faltantes_Equipo(emisores, Renglon(fila));
-  for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
+  for (int c : faltan) Pinta_Celda(fila, c, core::kColorIncompletoArena);
   return !faltan.empty();
 }
 
 bool frmSec2_11::Marca_Faltantes_Combustible(int fila, EmisoresCombustion& emisores) {
   const auto faltan = Faltantes_Combustible(emisores, Renglon(fila));
-  for (int c : faltan) Pinta_Celda(fila, c, kColorFaltante);
+  for (int c : faltan) Pinta_Celda(fila, c, core::kColorIncompletoArena);
   return !faltan.empty();
 }
 
@@ -574,7 +573,7 @@ bool frmSec2_11::Guarda_Equipos() {
     // Point at the block that stopped the save; nothing was written.
     int fila = kPrimerRenglon211;
     for (int b = 0; b < e.Bloque(); ++b) fila = Ultimo_Renglon_Bloque(fila) + 2;
-    Pinta_Celda(fila, kColPunto211, kColorFaltante);
+    Pinta_Celda(fila, kColPunto211, core::kColorIncompletoArena);
     ui::MsgBox(e.Mensaje() + QStringLiteral("\r\nNo se guardó ningún cambio de la tabla."), ui::vbExclamation,
                QStringLiteral("Verifique la información"));
     return false;

@@ -44,7 +44,6 @@ using ui::FlexGrid;
 
 constexpr long kColorCelda = 16578040;
 constexpr long kColorTipoPropio = 8388736;
-constexpr long kColorFaltante = 12640511;
 constexpr long kColorRepetido = 14154201;
 constexpr long kColorRepetidoOtro = 0x80000018;  // the system's tool-tip background
 
@@ -939,7 +938,7 @@ void frmSec4_3_Fix::Agrega_Empresa() {
 bool frmSec4_3_Fix::Verifica_Renglon_Incompleto(int fila) {
   const QList<int> faltan = Columnas_Faltantes(Lee_Renglon(*mshGrid, fila));
   bPintando = true;
-  for (int c : faltan) mshGrid->Pinta_Celda_Actual(fila, c, kColorFaltante, 0);
+  for (int c : faltan) mshGrid->Pinta_Celda_Actual(fila, c, core::kColorIncompleto, 0);
   bPintando = false;
   return !faltan.isEmpty();
 }

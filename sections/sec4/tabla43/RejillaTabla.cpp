@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/RenglonesRepetidos.h"
+#include "core/ui/EdicionGrid.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
@@ -18,7 +19,6 @@ constexpr int kColumnasFijas = 2;
 constexpr long kBlancoRejillaTabla = ui::RGB(255, 255, 255);
 constexpr long kColorRepetido = ui::RGB(217, 249, 215);
 constexpr long kColorRepetidoOtro = ui::RGB(255, 255, 225);
-constexpr long kColorFalta = ui::RGB(228, 207, 163);
 
 }  // namespace
 
@@ -100,7 +100,7 @@ bool Marca_Faltantes(ui::FlexGrid& grid, int fila, const QList<int>& faltan) {
   grid.SetRow(fila);
   for (int k : faltan) {
     grid.SetCol(k);
-    grid.SetCellBackColor(kColorFalta);
+    grid.SetCellBackColor(core::kColorIncompletoArena);
   }
   return !faltan.isEmpty();
 }
