@@ -1,6 +1,5 @@
 #include "sections/sec4/frmSec4_1A.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/CriteriosTabla421.h"
 #include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/EncabezadoResiduos.h"
 #include "sections/sec4/ResiduosTexto.h"
 #include "sections/sec4/Tabla421.h"
 #include "sections/sec4/frmSec4_1B.h"
@@ -67,29 +67,9 @@ const QStringList kEncabezados = {
     QStringLiteral("Plan de manejo"),
     QStringLiteral("No. de autorización y actividades de las Condiciones Particulares de Manejo")};
 // The heading of row 0 drawn over columns 2 to 19: the group captions above, each column's
-// caption below, at the columns' own widths.
-QPixmap Dibuja_EncabezadoSec4_1A() {
-  int ancho = 0;
-  std::array<int, kColumnasSec4_1A> x{};
-  for (int c = 2; c < kUltimaColumna; ++c) {
-    x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchosSec4_1A[c]);
-  }
-  const int alto = ui::TwipsAPixeles(1500) - 1;
-  QPixmap p(ancho, alto);
-  p.fill(Qt::white);
-  QPainter g(&p);
-  QFont letra = QApplication::font();
-  letra.setPointSizeF(7);
-  letra.setBold(true);
-  g.setFont(letra);
-  g.setPen(QColor(80, 80, 80));
+// caption below.
+void Dibuja_EncabezadoSec4_1A(const CajaEncabezado& caja, int alto) {
   const int tercio = alto / 3;
-  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchosSec4_1A[c2]) - x[c1] - 1, abajo - arriba);
-    g.drawRect(r);
-    g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
-  };
   caja(3, 13, 0, tercio, QStringLiteral("Identificación del residuo"));
   caja(4, 12, tercio, 2 * tercio, QStringLiteral("Código de peligrosidad de residuos peligrosos"));
   caja(14, 15, 0, 2 * tercio, QStringLiteral("Generación anual del residuo"));
@@ -98,7 +78,6 @@ QPixmap Dibuja_EncabezadoSec4_1A() {
     const int arriba = (c >= 4 && c <= 12) || c == 14 || c == 15 ? 2 * tercio : (enGrupo ? tercio : 0);
     caja(c, c, arriba, alto - 1, kEncabezados.at(c));
   }
-  return p;
 }
 
 QPixmap Dibuja_Camion() {
@@ -210,16 +189,7 @@ void frmSec4_1A::Configura_Grid() {
   for (int c = 0; c < kColumnasSec4_1A; ++c) mshGrid->SetColWidth(c, kAnchosSec4_1A[c]);
   // A picture belongs to its own cell even inside a merged block, so each heading column
   // carries its own slice of the drawn heading.
-  const QPixmap encabezado = Dibuja_EncabezadoSec4_1A();
-  int x = 0;
-  mshGrid->SetRow(0);
-  for (int c = 2; c < kUltimaColumna; ++c) {
-    const int ancho = ui::TwipsAPixeles(kAnchosSec4_1A[c]);
-    mshGrid->SetCol(c);
-    mshGrid->SetCellPicture(encabezado.copy(x, 0, ancho, encabezado.height()));
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
-    x += ancho;
-  }
+  Pon_Encabezado_Residuos(*mshGrid, 0, 2, kUltimaColumna - 1, kAnchosSec4_1A, 1500, Dibuja_EncabezadoSec4_1A);
   for (int c = 4; c <= 12; ++c) mshGrid->SetColAlignment(c, FlexGrid::flexAlignCenterCenter);
   Pon_Camion(2);
   mshGrid->SetTextMatrix(2, 1, QStringLiteral("1"));

@@ -1,7 +1,5 @@
 #include "sections/sec4/frmSec4_1B.h"
 
-#include <QApplication>
-#include <QPainter>
 #include <QPointer>
 
 #include "core/Busquedas.h"
@@ -24,6 +22,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 #include "sections/sec4/EdicionResiduos.h"
+#include "sections/sec4/EncabezadoResiduos.h"
 #include "sections/sec4/TransferenciasResiduo.h"
 
 namespace zqv::sec4 {
@@ -37,29 +36,9 @@ constexpr int kAltoRenglonSec4_1B = 375;
 constexpr std::array<int, kColumnasSec4_1B> kAnchosSec4_1B = {0, 30, 1395, 1185, 990, 1460, 1500, 1380, 2340};
 const QString kNombreSec4_1B = QStringLiteral("frmSec4_1B");
 
-// The column titles drawn over columns 2 to 8, each at its column's width.
-QPixmap Dibuja_EncabezadoSec4_1B(int& ancho) {
-  std::array<int, kColumnasSec4_1B> x{};
-  ancho = 0;
-  for (int c = 2; c < kColumnasSec4_1B; ++c) {
-    x[c] = ancho;
-    ancho += ui::TwipsAPixeles(kAnchosSec4_1B[c]);
-  }
-  const int alto = ui::TwipsAPixeles(1710) - 1;
-  QPixmap p(ancho, alto);
-  p.fill(Qt::white);
-  QPainter g(&p);
-  QFont letra = QApplication::font();
-  letra.setPointSizeF(7);
-  letra.setBold(true);
-  g.setFont(letra);
-  g.setPen(QColor(80, 80, 80));
+// The column titles drawn over columns 2 to 8.
+void Dibuja_EncabezadoSec4_1B(const CajaEncabezado& caja, int alto) {
   const int banda = alto / 5;
-  auto caja = [&](int c1, int c2, int arriba, int abajo, const QString& texto) {
-    const QRect r(x[c1], arriba, x[c2] + ui::TwipsAPixeles(kAnchosSec4_1B[c2]) - x[c1] - 1, abajo - arriba);
-    g.drawRect(r);
-    g.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, texto);
-  };
   caja(2, 8, 0, banda, QStringLiteral("Transferencia de residuos peligrosos generados"));
   caja(2, 4, banda, 2 * banda, QStringLiteral("Transferencia anual de residuos"));
   const QStringList titulos = {
@@ -73,7 +52,6 @@ QPixmap Dibuja_EncabezadoSec4_1B(int& ancho) {
           "Nombre y No. de autorización de la empresa prestadora de servicios para manejo de "
           "residuos peligrosos o de la empresa exportadora. (Domicilio, Municipio, Estado y País)")};
   for (int c = 2; c < kColumnasSec4_1B; ++c) caja(c, c, c <= 4 ? 2 * banda : banda, alto - 1, titulos.at(c - 2));
-  return p;
 }
 
 // What follows the first piece of a cell: a cell with more than one entry, or a text that is
@@ -200,18 +178,7 @@ void frmSec4_1B::Configura_Grid() {
   for (int c = 2; c < kColumnasSec4_1B; ++c) mshGrid->SetTextMatrix(1, c, QStringLiteral(" "));
   mshGrid->SetMergeRow(1, true);
   for (int c = 0; c < kColumnasSec4_1B; ++c) mshGrid->SetColWidth(c, kAnchosSec4_1B[c]);
-  // A picture belongs to its own cell even inside a merged block: each column shows its slice.
-  int ancho = 0;
-  const QPixmap encabezado = Dibuja_EncabezadoSec4_1B(ancho);
-  int x = 0;
-  mshGrid->SetRow(1);
-  for (int c = 2; c < kColumnasSec4_1B; ++c) {
-    const int w = ui::TwipsAPixeles(kAnchosSec4_1B[c]);
-    mshGrid->SetCol(c);
-    mshGrid->SetCellPicture(encabezado.copy(x, 0, w, encabezado.height()));
-    mshGrid->SetCellPictureAlignment(FlexGrid::flexAlignLeftCenter);
-    x += w;
-  }
+  Pon_Encabezado_Residuos(*mshGrid, 1, 2, kColumnasSec4_1B - 1, kAnchosSec4_1B, 1710, Dibuja_EncabezadoSec4_1B);
   mshGrid->SetRowHeight(kPrimeraFila, kAltoRenglonSec4_1B);
   Edicion->Prepara_Copia();
   mshGrid->SetRow(kPrimeraFila);
