@@ -3,67 +3,28 @@
 #include "core/Busquedas.h"
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
+#include "core/SeccionesReporte.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::clasificacion {
 
 namespace {
 
-struct TablaContable {
-  const char* tabla;
-  const char* campo;
-};
+// The registration's contact tables, keyed by the NRA: counted beside the sections' tables.
+constexpr core::TablaReporte kContactos[] = {{"TELEFONO", "ident_pgral"}, {"CORREO_ELECTRONICO", "ident_pgral"}};
 
-// The tables the check list and the printable report's cover page count, with their key columns.
-constexpr TablaContable kContables[] = {
-    {"DIAGRAMA", "diag_clve_sis"},
-    {"NODOS", "nodo_clve_sis"},
-    {"DESCPRO", "depro_clve_sis"},
-    {"MATPRI", "mapri_clve_sis"},
-    {"PRODUCTO", "prod_clve_sis"},
-    {"PROCOM", "prco_clve_sis"},
-    {"CONSCOMB", "comb_clve_sis"},
-    {"DUCTEMI", "duce_clve_sis"},
-    {"CONTAPARMNOR", "copn_clve_sis"},
-    {"EMIATM", "eatm_clve_sis"},
-    {"OEMIATM", "eatm_clve_sis"},
-    {"CONAGUA", "cagu_clve_sis"},
-    {"DESAGRE", "dagr_clve_sis"},
-    {"EMIDESAGUA", "emag_clve_sis"},
-    {"TOTEMISAGUA", "toea_clve_sis"},
-    {"GEMAREPE", "gmrp_clve_sis"},
-    {"TRANREPE", "trrp_clve_sis"},
-    {"CARALMAC", "caal_clve_sis"},
-    {"GENALREP", "garp_clve_sis"},
-    {"EMPMRP", "emrp_clve_sis"},
-    {"INFOATRECO", "info_clve_sis"},
-    {"TRATSUELO", "trat_clve_sis"},
-    {"EMARESPE", "emar_clve_sis"},
-    {"MANREPE", "marp_clve_sis"},
-    {"TRAEMAREP", "tram_clve_sis"},
-    {"EMPMANRP", "empr_clve_sis"},
-    {"MANRP", "manr_clve_sis"},
-    {"TRATREPE", "trep_clve_sis"},
-    {"INSUZOLP", "insu_clve_sis"},
-    {"IDENSUST", "idsu_clve_sis"},
-    {"EMITRANS", "emtr_clve_sis"},
-    {"ECACCI", "eacc_clve_sis"},
-    {"ACPRCTCN", "apcc_clve_sis"},
-    {"PREVSUST", "prev_clve_sis"},
-    {"DISPSUST", "disu_clve_sis"},
-    {"DIFINSUS", "difi_clve_sis"},
-    {"TRADISUS", "tdis_clve_sis"},
-    {"RAZEMITRA", "rzem_clve_sis"},
-    {"GENEMRUVIBR", "gnrv_clve_sis"},
-    {"TELEFONO", "ident_pgral"},
-    {"CORREO_ELECTRONICO", "ident_pgral"},
-};
-
-const TablaContable* Busca_Contable(const QString& tabla, const QString& campo) {
-  for (const TablaContable& t : kContables)
-    if (tabla.trimmed().compare(QLatin1String(t.tabla), Qt::CaseInsensitive) == 0 &&
-        campo.trimmed().compare(QLatin1String(t.campo), Qt::CaseInsensitive) == 0)
-      return &t;
+// The table and key column the check list and the printable report's cover may count; null for
+// any other.
+const core::TablaReporte* Busca_Contable(const QString& tabla, const QString& campo) {
+  const auto es = [&](const core::TablaReporte& t) {
+    return tabla.trimmed().compare(QLatin1String(t.tabla), Qt::CaseInsensitive) == 0 &&
+           campo.trimmed().compare(QLatin1String(t.campo), Qt::CaseInsensitive) == 0;
+  };
+  for (int seccion = 1; seccion <= 6; ++seccion)
+    for (const core::TablaReporte& t : core::Tablas_De_Seccion(seccion))
+      if (es(t)) return &t;
+  for (const core::TablaReporte& t : kContactos)
+    if (es(t)) return &t;
   return nullptr;
 }
 
@@ -78,7 +39,7 @@ RenglonSeccion C(const char* texto, const char* tabla, const char* campo) {
 QString Revisa_Datos_De_Tabla(const QString& strTabla, const QString& strCampo, const QString& strClaveZQV,
                               const QString& strClaveNRA) {
   if (strClaveZQV.isEmpty() && strClaveNRA.isEmpty()) return {};
-  const TablaContable* t = Busca_Contable(strTabla, strCampo);
+  const core::TablaReporte* t = Busca_Contable(strTabla, strCampo);
   if (!t)
     return QStringLiteral("La tabla '%1' con el campo '%2' no se revisa en la lista de verificación.")
         .arg(strTabla, strCampo);

@@ -8,6 +8,32 @@ namespace zqv::core {
 
 namespace {
 
+constexpr TablaReporte kSeccion1[] = {{"DIAGRAMA", "diag_clve_sis"},
+                                      {"NODOS", "nodo_clve_sis"},
+                                      {"DESCPRO", "depro_clve_sis"},
+                                      {"MATPRI", "mapri_clve_sis"},
+                                      {"PRODUCTO", "prod_clve_sis"}};
+constexpr TablaReporte kSeccion2[] = {{"PROCOM", "prco_clve_sis"},       {"CONSCOMB", "comb_clve_sis"},
+                                      {"DUCTEMI", "duce_clve_sis"},      {"CONTAPARMNOR", "copn_clve_sis"},
+                                      {"EMIATM", "eatm_clve_sis"},       {"OEMIATM", "eatm_clve_sis"}};
+constexpr TablaReporte kSeccion3[] = {{"CONAGUA", "cagu_clve_sis"},
+                                      {"DESAGRE", "dagr_clve_sis"},
+                                      {"EMIDESAGUA", "emag_clve_sis"},
+                                      {"TOTEMISAGUA", "toea_clve_sis"}};
+constexpr TablaReporte kSeccion4[] = {{"GEMAREPE", "gmrp_clve_sis"},  {"TRANREPE", "trrp_clve_sis"},
+                                      {"CARALMAC", "caal_clve_sis"},  {"GENALREP", "garp_clve_sis"},
+                                      {"EMPMRP", "emrp_clve_sis"},    {"INFOATRECO", "info_clve_sis"},
+                                      {"TRATSUELO", "trat_clve_sis"}, {"EMARESPE", "emar_clve_sis"},
+                                      {"MANREPE", "marp_clve_sis"},   {"TRAEMAREP", "tram_clve_sis"},
+                                      {"EMPMANRP", "empr_clve_sis"},  {"MANRP", "manr_clve_sis"},
+                                      {"TRATREPE", "trep_clve_sis"}};
+constexpr TablaReporte kSeccion5[] = {{"INSUZOLP", "insu_clve_sis"}, {"IDENSUST", "idsu_clve_sis"},
+                                      {"EMITRANS", "emtr_clve_sis"}, {"ECACCI", "eacc_clve_sis"},
+                                      {"ACPRCTCN", "apcc_clve_sis"}, {"PREVSUST", "prev_clve_sis"},
+                                      {"DISPSUST", "disu_clve_sis"}, {"DIFINSUS", "difi_clve_sis"},
+                                      {"TRADISUS", "tdis_clve_sis"}, {"RAZEMITRA", "rzem_clve_sis"}};
+constexpr TablaReporte kSeccion6[] = {{"GENEMRUVIBR", "gnrv_clve_sis"}};
+
 // Outer blanks only, as the questionnaire pads its answers.
 QString SinBlancos(const QString& texto) {
   qsizetype inicio = 0, fin = texto.size();
@@ -108,6 +134,25 @@ QString Secciones_Del_Reporte(const QString& claveSistema) {
   }
   rs.Close();
   return codigos;
+}
+
+std::span<const TablaReporte> Tablas_De_Seccion(int seccion) {
+  switch (seccion) {
+    case 1:
+      return kSeccion1;
+    case 2:
+      return kSeccion2;
+    case 3:
+      return kSeccion3;
+    case 4:
+      return kSeccion4;
+    case 5:
+      return kSeccion5;
+    case 6:
+      return kSeccion6;
+    default:
+      return {};
+  }
 }
 
 }  // namespace zqv::core

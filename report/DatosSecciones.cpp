@@ -1,21 +1,17 @@
 #include "report/DatosSecciones.h"
 
-#include <utility>
-#include <vector>
-
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
+#include "core/SeccionesReporte.h"
 #include "platform/db/Recordset.h"
 
 namespace zqv::report {
 
 namespace {
 
-using Tablas = std::vector<std::pair<const char*, const char*>>;
-
-bool Alguna_Tiene_Datos(db::Database& base, const Tablas& tablas, const QString& clave) {
-  for (const auto& [tabla, campo] : tablas) {
-    if (Tabla_Tiene_Datos(base, QString::fromLatin1(tabla), QString::fromLatin1(campo), clave)) return true;
+bool Alguna_Tiene_Datos(db::Database& base, int seccion, const QString& clave) {
+  for (const core::TablaReporte& t : core::Tablas_De_Seccion(seccion)) {
+    if (Tabla_Tiene_Datos(base, QString::fromLatin1(t.tabla), QString::fromLatin1(t.campo), clave)) return true;
   }
   return false;
 }
@@ -50,70 +46,18 @@ bool Tabla_Tiene_Datos(db::Database& base, const QString& tabla, const QString& 
 }
 
 bool Tiene_Datos_Secciones_I_II(db::Database& base, const QString& clave) {
-  if (Alguna_Tiene_Datos(base,
-                         {{"DIAGRAMA", "diag_clve_sis"},
-                          {"NODOS", "nodo_clve_sis"},
-                          {"DESCPRO", "depro_clve_sis"},
-                          {"MATPRI", "mapri_clve_sis"},
-                          {"PRODUCTO", "prod_clve_sis"}},
-                         clave))
-    return true;
+  if (Alguna_Tiene_Datos(base, 1, clave)) return true;
   if (Consumo_En_Areas(base, clave, QStringLiteral("'PP', 'AE', 'SA'"))) return true;
   if (Consumo_En_Areas(base, clave, QStringLiteral("'SE'"))) return true;
-  return Alguna_Tiene_Datos(base,
-                            {{"PROCOM", "prco_clve_sis"},
-                             {"CONSCOMB", "comb_clve_sis"},
-                             {"DUCTEMI", "duce_clve_sis"},
-                             {"CONTAPARMNOR", "copn_clve_sis"},
-                             {"EMIATM", "eatm_clve_sis"},
-                             {"OEMIATM", "eatm_clve_sis"}},
-                            clave);
+  return Alguna_Tiene_Datos(base, 2, clave);
 }
 
-bool Tiene_Datos_Seccion_III(db::Database& base, const QString& clave) {
-  return Alguna_Tiene_Datos(base,
-                            {{"CONAGUA", "cagu_clve_sis"},
-                             {"DESAGRE", "dagr_clve_sis"},
-                             {"EMIDESAGUA", "emag_clve_sis"},
-                             {"TOTEMISAGUA", "toea_clve_sis"}},
-                            clave);
-}
+bool Tiene_Datos_Seccion_III(db::Database& base, const QString& clave) { return Alguna_Tiene_Datos(base, 3, clave); }
 
-bool Tiene_Datos_Seccion_IV(db::Database& base, const QString& clave) {
-  return Alguna_Tiene_Datos(base,
-                            {{"GEMAREPE", "gmrp_clve_sis"},
-                             {"TRANREPE", "trrp_clve_sis"},
-                             {"CARALMAC", "caal_clve_sis"},
-                             {"GENALREP", "garp_clve_sis"},
-                             {"EMPMRP", "emrp_clve_sis"},
-                             {"INFOATRECO", "info_clve_sis"},
-                             {"TRATSUELO", "trat_clve_sis"},
-                             {"EMARESPE", "emar_clve_sis"},
-                             {"MANREPE", "marp_clve_sis"},
-                             {"TRAEMAREP", "tram_clve_sis"},
-                             {"EMPMANRP", "empr_clve_sis"},
-                             {"MANRP", "manr_clve_sis"},
-                             {"TRATREPE", "trep_clve_sis"}},
-                            clave);
-}
+bool Tiene_Datos_Seccion_IV(db::Database& base, const QString& clave) { return Alguna_Tiene_Datos(base, 4, clave); }
 
-bool Tiene_Datos_Seccion_V(db::Database& base, const QString& clave) {
-  return Alguna_Tiene_Datos(base,
-                            {{"INSUZOLP", "insu_clve_sis"},
-                             {"IDENSUST", "idsu_clve_sis"},
-                             {"EMITRANS", "emtr_clve_sis"},
-                             {"ECACCI", "eacc_clve_sis"},
-                             {"ACPRCTCN", "apcc_clve_sis"},
-                             {"PREVSUST", "prev_clve_sis"},
-                             {"DISPSUST", "disu_clve_sis"},
-                             {"DIFINSUS", "difi_clve_sis"},
-                             {"TRADISUS", "tdis_clve_sis"},
-                             {"RAZEMITRA", "rzem_clve_sis"}},
-                            clave);
-}
+bool Tiene_Datos_Seccion_V(db::Database& base, const QString& clave) { return Alguna_Tiene_Datos(base, 5, clave); }
 
-bool Tiene_Datos_Seccion_VI(db::Database& base, const QString& clave) {
-  return Alguna_Tiene_Datos(base, {{"GENEMRUVIBR", "gnrv_clve_sis"}}, clave);
-}
+bool Tiene_Datos_Seccion_VI(db::Database& base, const QString& clave) { return Alguna_Tiene_Datos(base, 6, clave); }
 
 }  // namespace zqv::report
