@@ -86,6 +86,7 @@ void frmSec1_1::Construye_Barra() {
     a->setObjectName(QLatin1String(b.clave));
     a->setToolTip(QString::fromUtf8(b.tip));
     const QString clave = QLatin1String(b.clave);
+    if (clave == QLatin1String("Save")) ui::Declara_Orden(a, ui::ClaseOrden::Guardado);
     // An error a button's work lets pass is told like any control's, never left to the event loop.
     connect(a, &QAction::triggered, this, [this, clave] {
       ui::Despacha_Evento(this, "tbToolBar_ButtonClick", [&] { tbToolBar_ButtonClick(clave); });

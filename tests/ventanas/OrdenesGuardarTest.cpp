@@ -3,6 +3,7 @@
 // whatever the control looks like (a button with a caption, a standard picture with a tooltip, a
 // command picture with no text at all); and no other command is told as one.
 #include <QAbstractButton>
+#include <QAction>
 #include <QPointer>
 
 #include "platform/ui/Botones.h"
@@ -58,6 +59,15 @@ TEST_P(OrdenGuardar, LaOrdenDeGuardarSeDeclaraDondeSeConstruye) {
         faltan << QStringLiteral("%1(%2)").arg(imagen->objectName()).arg(imagen->Index());
       break;
     }
+  }
+  // A toolbar's action that saves names its save in its tip ("Salvar diagrama de procesos").
+  for (const QAction* a : forma->findChildren<QAction*>()) {
+    const QString tip = Sin_Acceso(a->toolTip());
+    const bool guardar = tip == u"Guardar" || tip.startsWith(QLatin1String("Salvar "));
+    const bool declarado = ui::Orden_De(a) == ui::ClaseOrden::Guardado;
+    revisados += guardar;
+    if (guardar && !declarado) faltan << a->objectName();
+    if (declarado && !guardar) sobran << a->objectName();
   }
   EXPECT_TRUE(faltan.isEmpty()) << nombre.toStdString()
                                 << ": sin declarar como guardado: " << faltan.join(u", ").toStdString();

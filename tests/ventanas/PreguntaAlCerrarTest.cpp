@@ -5,43 +5,86 @@
 // The program's exit ("Salida" on the clock, or closing the main frame) keeps the same answers:
 // the program ends only when the window agreed to close, with the database as the user answered.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
+#include <optional>
 
 #include "catalogue/frmReloj.h"
 #include "core/Globales.h"
 #include "core/ui/CambiosPendientes.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/diagrama/ModeloDiagrama.h"
+#include "sections/sec1/frmSec1_1.h"
 #include "tests/ventanas/Aperturas.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
 
-const QString kPregunta = QStringLiteral("Guarda y continua");
+// The question a window asks before an unsaved edit goes with it, and the answers a user gives
+// it: the one that keeps the window and the edit, the one that saves first (none where the
+// question offers no save) and the one that lets the edit go.
+struct Pregunta {
+  QString texto;
+  int conserva;
+  std::optional<int> guarda;
+  int descarta;
+};
 
-// Windows that still ask in words of their own, each with why; passed over until they use the shared
-// question.
-const QMap<QString, const char*>& Pendientes() {
-  static const QMap<QString, const char*> pendientes;
-  return pendientes;
+// The program's shared question: Cancelar keeps, Sí saves, No lets go.
+const Pregunta kPreguntaComun{QStringLiteral("Guarda y continua"), ui::vbCancel, ui::vbYes, ui::vbNo};
+
+// Windows that ask in words of their own, with their answers.
+const QMap<QString, Pregunta>& Preguntas_Propias() {
+  static const QMap<QString, Pregunta> propias = {
+      // The diagram asks whether to go on without saving: No keeps it, Yes closes it; its save is
+      // the toolbar's own.
+      {QStringLiteral("frmSec1_1"),
+       {QStringLiteral("Ha hecho cambios, se recomienda que guarde primero los cambios"), ui::vbNo, std::nullopt,
+        ui::vbYes}},
+  };
+  return propias;
+}
+
+const Pregunta& Pregunta_De(const QString& nombre) {
+  const auto propia = Preguntas_Propias().find(nombre);
+  return propia == Preguntas_Propias().end() ? kPreguntaComun : propia.value();
 }
 
 class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
  protected:
-  // A user's edit, typed as a user types it: a "7" and Enter on each cell of the first data row
-  // of the first grid the user can reach until one cell changes, or else on the first text box
-  // the user can type in. What was edited; empty when the window offers nothing to type in.
+  // A user's edit, made as a user makes it, through the kinds of boxes the window has: a "7" and
+  // Enter on each cell of the first data row of the first grid the user can reach until one cell
+  // changes; else a block drawn on a diagram's canvas; else a "7" typed in the first one-line or
+  // multi-line text box the user can type in; else another entry clicked in a drop-down list, or
+  // in a list. What was edited; empty when the window offers nothing to edit.
   QString Edita(ui::Forma& forma) {
+    for (const auto& edita : {&PreguntaAlCerrar::Edita_Grid, &PreguntaAlCerrar::Dibuja_Bloque,
+                              &PreguntaAlCerrar::Edita_Texto<ui::TextBox>,
+                              &PreguntaAlCerrar::Edita_Texto<ui::TextBoxMultiLinea>,
+                              &PreguntaAlCerrar::Elige_En_Desplegable, &PreguntaAlCerrar::Elige_En_Lista})
+      if (const QString editado = (this->*edita)(forma); !editado.isEmpty()) return editado;
+    return {};
+  }
+
+  QString Edita_Grid(ui::Forma& forma) {
     for (ui::FlexGrid* g : forma.findChildren<ui::FlexGrid*>()) {
       if (!g->isVisible() || !g->isEnabled()) continue;
       const int fila = g->FixedRows();
@@ -66,8 +109,24 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
       for (int c = g->FixedCols(); c < g->Cols(); ++c) g->SetTextMatrix(fila, c, g->TextMatrix(fila, c) + u'7');
       return g->objectName();
     }
-    for (ui::TextBox* t : forma.findChildren<ui::TextBox*>()) {
-      if (!t->isVisible() || !t->isEnabled() || t->isReadOnly()) continue;
+    return {};
+  }
+
+  // A process drawn on the diagram's canvas: the block tool chosen, then a drag on the drawing.
+  QString Dibuja_Bloque(ui::Forma& forma) {
+    auto* diagrama = qobject_cast<sec1::frmSec1_1*>(&forma);
+    if (!diagrama || !real::A_La_Vista(diagrama->AddFlow1->viewport())) return {};
+    const int antes = diagrama->AddFlow1->Modelo().Count();
+    Clic(diagrama->optControl[0]);
+    real::Arrastra(diagrama->AddFlow1->viewport(), QPoint(40, 40), QPoint(160, 110));
+    Tecla(Qt::Key_Escape);
+    return diagrama->AddFlow1->Modelo().Count() > antes ? QStringLiteral("un bloque en AddFlow1") : QString();
+  }
+
+  template <class Caja>
+  QString Edita_Texto(ui::Forma& forma) {
+    for (Caja* t : forma.findChildren<Caja*>()) {
+      if (!real::A_La_Vista(t) || t->isReadOnly()) continue;
       const QString antes = t->Text();
       Clic(t);
       Escribe(QStringLiteral("7"));
@@ -77,11 +136,50 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
     return {};
   }
 
+  // Another entry of a drop-down list: its arrow clicked, then the entry's row in the list that
+  // drops.
+  QString Elige_En_Desplegable(ui::Forma& forma) {
+    for (ui::ComboBox* c : forma.findChildren<ui::ComboBox*>()) {
+      if (!real::A_La_Vista(c) || c->Style() == ui::vbComboSimple || c->count() < 2) continue;
+      const int antes = c->currentIndex();
+      const int elegida = antes == 1 ? 0 : 1;
+      QStyleOptionComboBox estilo;
+      estilo.initFrom(c);
+      estilo.editable = c->isEditable();
+      Clic(c, c->style()->subControlRect(QStyle::CC_ComboBox, &estilo, QStyle::SC_ComboBoxArrow, c).center());
+      QAbstractItemView& vista = *c->view();
+      if (!pruebas::Hasta([&] { return vista.window()->isVisible(); })) continue;
+      const QModelIndex indice = vista.model()->index(elegida, c->modelColumn(), vista.rootIndex());
+      vista.scrollTo(indice);
+      Clic(vista.viewport(), vista.visualRect(indice).center());
+      pruebas::Hasta([&] { return !vista.window()->isVisible(); });
+      if (c->currentIndex() != antes) return c->objectName();
+    }
+    return {};
+  }
+
+  // Another entry of a list: its row clicked.
+  QString Elige_En_Lista(ui::Forma& forma) {
+    for (ui::ListBox* l : forma.findChildren<ui::ListBox*>()) {
+      if (!real::A_La_Vista(l) || l->count() < 2) continue;
+      const int antes = l->currentRow();
+      const int elegida = antes == 1 ? 0 : 1;
+      l->scrollToItem(l->item(elegida));
+      Clic(l->viewport(), l->visualItemRect(l->item(elegida)).center());
+      if (l->currentRow() != antes) return l->objectName();
+    }
+    return {};
+  }
+
+  // How many times the window's question was asked.
   int Preguntas() const {
     int n = 0;
-    for (const QString& m : servicio->Mensajes()) n += m.contains(kPregunta);
+    for (const QString& m : servicio->Mensajes()) n += m.contains(pregunta.texto);
     return n;
   }
+
+  // The question of the window walked; the shared one in the tests of several windows.
+  Pregunta pregunta = kPreguntaComun;
 
   // The window `nombre` opened with an edit the user has not saved, with the database as stored
   // before and what the window shows; no window, and why in `salta`, where the case does not apply.
@@ -92,10 +190,9 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
   };
   Edicion Abre_Con_Edicion(const QString& nombre) {
     Edicion e;
+    pregunta = Pregunta_De(nombre);
     if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
       e.salta = "no se abre dentro del marco";
-    else if (Pendientes().contains(nombre))
-      e.salta = Pendientes().value(nombre);
     else if (const Apertura* a = Apertura_De(nombre); a && a->modal)
       e.salta = "un diálogo modal no deja llegar a la salida del programa mientras está abierto";
     if (!e.salta.empty()) return e;
@@ -105,10 +202,13 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
       return e;
     }
     e.guardado = Base_Guardada();
-    if (!Tiene_Guardar(*e.forma) || Edita(*e.forma).isEmpty()) {
+    if (!Tiene_Guardar(*e.forma))
+      e.salta = "no tiene orden de guardar: lo que muestra no se guarda desde ella";
+    else if (Edita(*e.forma).isEmpty())
+      e.salta = "no tiene grid, caja, lista ni dibujo que editar";
+    if (!e.salta.empty()) {
       Cierra(e.forma);
       e.forma = nullptr;
-      e.salta = "no guarda datos o no tiene qué editar";
       return e;
     }
     e.editado = Contenido(*e.forma);
@@ -179,11 +279,11 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
 
 TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
   const QString nombre = GetParam();
-  if (Pendientes().contains(nombre)) GTEST_SKIP() << Pendientes().value(nombre);
+  pregunta = Pregunta_De(nombre);
 
   // Nothing typed: nothing asked.
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
-    if (!Tiene_Guardar(*forma)) GTEST_SKIP() << "no guarda datos";
+    if (!Tiene_Guardar(*forma)) GTEST_SKIP() << "no tiene orden de guardar: lo que muestra no se guarda desde ella";
     servicio->OlvidaMensajes();
     ASSERT_TRUE(Cierra_Como_Usuario(*forma)) << nombre.toStdString() << " no muestra cómo cerrarla";
     Deja_Vigilar();
@@ -194,42 +294,58 @@ TEST_P(PreguntaAlCerrar, ConCambiosSinGuardarPreguntaYRespetaLaRespuesta) {
 
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     const QString editado = Edita(*forma);
-    if (editado.isEmpty()) GTEST_SKIP() << "no tiene grid ni caja de texto que editar";
+    if (editado.isEmpty()) GTEST_SKIP() << "no tiene grid, caja, lista ni dibujo que editar";
+    const QStringList guardado = Base_Guardada();
 
     servicio->OlvidaMensajes();
-    servicio->Responde(ui::vbCancel);
+    servicio->Responde(pregunta.conserva);
     ASSERT_TRUE(Cierra_Como_Usuario(*forma));
     Deja_Vigilar();
     EXPECT_EQ(Preguntas(), 1) << nombre.toStdString() << " se cerró sin preguntar (editado " << editado.toStdString()
                               << ")";
-    ASSERT_TRUE(forma && forma->Cargada()) << "Cancelar cerró la ventana";
+    ASSERT_TRUE(forma && forma->Cargada()) << "conservar la edición cerró la ventana";
+    EXPECT_TRUE(Base_Guardada() == guardado) << "conservar la edición la guardó";
 
     // Sí saves; the window stays when the save stops at its checks (their questions answered No).
-    servicio->OlvidaMensajes();
-    servicio->Responde(ui::vbYes);
-    ASSERT_TRUE(Cierra_Como_Usuario(*forma));
-    Deja_Vigilar();
-    EXPECT_EQ(Preguntas(), 1);
-
-    if (forma && forma->Cargada()) {
+    if (pregunta.guarda) {
       servicio->OlvidaMensajes();
-      servicio->Responde(ui::vbNo);
+      servicio->Responde(*pregunta.guarda);
       ASSERT_TRUE(Cierra_Como_Usuario(*forma));
       Deja_Vigilar();
       EXPECT_EQ(Preguntas(), 1);
-      EXPECT_TRUE(!forma || !forma->Cargada()) << "No dejó la ventana abierta";
+    }
+
+    if (forma && forma->Cargada()) {
+      servicio->OlvidaMensajes();
+      servicio->Responde(pregunta.descarta);
+      ASSERT_TRUE(Cierra_Como_Usuario(*forma));
+      Deja_Vigilar();
+      EXPECT_EQ(Preguntas(), 1);
+      EXPECT_TRUE(!forma || !forma->Cargada()) << "dejar la edición no cerró la ventana";
+      // Where nothing offered to save, nothing was stored.
+      if (!pregunta.guarda) EXPECT_TRUE(Base_Guardada() == guardado) << "dejar la edición la guardó";
     }
   });
 }
 
 // A window opened from another, holding an unsaved edit, when the user closes its opener: the
 // edit is asked about before anything closes; Cancelar keeps both windows and the edit, No closes
-// both and stores nothing.
-TEST_P(PreguntaAlCerrar, CerrarSuAbridorPreguntaPorLaEdicionYCancelarLaConserva) {
+// both and stores nothing. Walked over the windows that another window opens and that leave it
+// within reach (a modal dialog does not).
+class CierreDelAbridor : public PreguntaAlCerrar {
+ public:
+  static QStringList Ventanas() {
+    QStringList r;
+    for (const QString& nombre : Ventanas_Del_Programa())
+      if (const Apertura* a = Apertura_De(nombre); a && !a->modal) r << nombre;
+    return r;
+  }
+};
+
+TEST_P(CierreDelAbridor, CerrarSuAbridorPreguntaPorLaEdicionYCancelarLaConserva) {
   const QString nombre = GetParam();
   const Apertura* a = Apertura_De(nombre);
-  if (!a) GTEST_SKIP() << "se abre desde el menú";
-  if (a->modal) GTEST_SKIP() << "un diálogo modal no deja llegar a su abridor mientras está abierto";
+  ASSERT_TRUE(a);
   const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(nombre);
   if (!forma) GTEST_SKIP() << salta;
   QPointer<ui::Forma> abridor = ui::Forms::Busca(a->abridor);
@@ -238,7 +354,7 @@ TEST_P(PreguntaAlCerrar, CerrarSuAbridorPreguntaPorLaEdicionYCancelarLaConserva)
   const std::string cerrando = "al cerrar " + a->abridor.toStdString();
 
   servicio->OlvidaMensajes();
-  servicio->Responde(ui::vbCancel);
+  servicio->Responde(pregunta.conserva);
   ASSERT_TRUE(Cierra_Como_Usuario(*abridor)) << a->abridor.toStdString() << " no muestra cómo cerrarla";
   Deja_Vigilar();
   EXPECT_EQ(Preguntas(), 1) << cerrando << " dijo: " << servicio->Mensajes().join(QStringLiteral(" / ")).toStdString();
@@ -249,7 +365,7 @@ TEST_P(PreguntaAlCerrar, CerrarSuAbridorPreguntaPorLaEdicionYCancelarLaConserva)
   if (!abridor || !abridor->Cargada()) return;
 
   servicio->OlvidaMensajes();
-  servicio->Responde(ui::vbNo);
+  servicio->Responde(pregunta.descarta);
   servicio->Responde(ui::vbNo);
   ASSERT_TRUE(Cierra_Como_Usuario(*abridor));
   Deja_Vigilar();
@@ -266,19 +382,27 @@ TEST_P(PreguntaAlCerrar, LaSalidaDelProgramaRespetaCancelarYUnGuardadoDetenido) 
   const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(GetParam());
   if (!forma) GTEST_SKIP() << salta;
 
-  Salida(false, ui::vbCancel);
+  Salida(false, pregunta.conserva);
   EXPECT_EQ(Preguntas(), 1);
   const QString cancelado = Sigue_Abierto(forma, editado);
   ASSERT_TRUE(cancelado.isEmpty()) << "Cancelar: " << cancelado.toStdString();
   EXPECT_TRUE(Base_Guardada() == guardado) << "Cancelar guardó";
 
-  Salida(false, ui::vbYes);
+  if (!pregunta.guarda) {
+    // Nothing offers to save at the exit: letting the edit go ends the program with nothing stored.
+    Salida(false, pregunta.descarta);
+    EXPECT_EQ(servicio->Terminaciones(), 1) << "dejar la edición no terminó el programa";
+    EXPECT_TRUE(!forma || !forma->Cargada());
+    EXPECT_TRUE(Base_Guardada() == guardado) << "dejar la edición la guardó";
+    return;
+  }
+  Salida(false, *pregunta.guarda);
   if (servicio->Terminaciones() == 0) {
     // The save stopped at its checks: everything stays, the edit unsaved, until No.
     const QString detenido = Sigue_Abierto(forma, Contenido(*forma));
     ASSERT_TRUE(detenido.isEmpty()) << "Sí detenido: " << detenido.toStdString();
     EXPECT_TRUE(forma->Cargada());
-    Salida(false, ui::vbNo);
+    Salida(false, pregunta.descarta);
     EXPECT_EQ(servicio->Terminaciones(), 1) << "No no terminó el programa";
     EXPECT_TRUE(!forma || !forma->Cargada());
     EXPECT_TRUE(Base_Guardada() == guardado) << "No guardó la edición";
@@ -295,11 +419,11 @@ TEST_P(PreguntaAlCerrar, CerrarElMarcoRespetaCancelarYNoTerminaSinGuardar) {
   const auto [forma, guardado, editado, salta] = Abre_Con_Edicion(GetParam());
   if (!forma) GTEST_SKIP() << salta;
 
-  Salida(true, ui::vbCancel);
+  Salida(true, pregunta.conserva);
   const QString cancelado = Sigue_Abierto(forma, editado);
   ASSERT_TRUE(cancelado.isEmpty()) << "Cancelar: " << cancelado.toStdString();
 
-  Salida(true, ui::vbNo);
+  Salida(true, pregunta.descarta);
   EXPECT_EQ(Preguntas(), 2);
   EXPECT_EQ(servicio->Terminaciones(), 1) << "No no terminó el programa";
   EXPECT_TRUE(!forma || !forma->Cargada());
@@ -354,6 +478,7 @@ TEST_F(SalidaConVariasVentanas, UnCancelarEnLaSegundaDejaAbiertasAmbasConSusEdic
 // not closed by it, nor is anything under it.
 TEST_P(PreguntaAlCerrar, CtrlF4CierraSoloLaVentanaDelFrente) {
   const QString nombre = GetParam();
+  pregunta = Pregunta_De(nombre);
   if (ProgramaEnVentanas::Formas_Fuera_Del_Marco().contains(nombre))
     GTEST_SKIP() << "no se abre dentro del marco";
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
@@ -421,16 +546,16 @@ TEST_P(PreguntaAlCerrar, CtrlF4CierraSoloLaVentanaDelFrente) {
       const QStringList editado = Contenido(*forma);
       const QList<Otra> antes = otras();
       servicio->OlvidaMensajes();
-      servicio->Responde(ui::vbCancel);
+      servicio->Responde(pregunta.conserva);
       ctrl_f4();
       EXPECT_EQ(Preguntas(), cierra ? 1 : 0) << nombre.toStdString();
       ASSERT_TRUE(forma && forma->Cargada()) << "Cancelar cerró la ventana";
       EXPECT_TRUE(Contenido(*forma) == editado) << "Cancelar no dejó la edición";
       revisa(antes, true, "Cancelar");
-      if (cierra) {
+      if (cierra && pregunta.guarda) {
         const QList<Otra> antesSi = otras();
         servicio->OlvidaMensajes();
-        servicio->Responde(ui::vbYes);
+        servicio->Responde(*pregunta.guarda);
         ctrl_f4();
         EXPECT_EQ(Preguntas(), 1);
         // What a save writes may show in its opener: only that the others stay is checked.
@@ -440,7 +565,7 @@ TEST_P(PreguntaAlCerrar, CtrlF4CierraSoloLaVentanaDelFrente) {
     }
     const QList<Otra> antes = otras();
     servicio->OlvidaMensajes();
-    servicio->Responde(ui::vbNo);
+    servicio->Responde(pregunta.descarta);
     ctrl_f4();
     EXPECT_LE(Preguntas(), 1);
     if (cierra)
@@ -458,6 +583,8 @@ TEST_P(PreguntaAlCerrar, CtrlF4CierraSoloLaVentanaDelFrente) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registro, PreguntaAlCerrar, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Registro, CierreDelAbridor, ::testing::ValuesIn(CierreDelAbridor::Ventanas()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "core/ui/mdiZQV.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -473,14 +474,8 @@ QString ProgramaEnVentanas::Valor_De_Celda(const QString& celda) {
 }
 
 bool ProgramaEnVentanas::Tiene_Guardar(ui::Forma& forma) {
-  for (QAbstractButton* b : forma.findChildren<QAbstractButton*>())
-    if (b->objectName().startsWith(QLatin1String("cmdGuardar"), Qt::CaseInsensitive) ||
-        b->text().contains(QLatin1String("Guardar"), Qt::CaseInsensitive) ||
-        b->toolTip().contains(QLatin1String("Guardar"), Qt::CaseInsensitive))
-      return true;
-  // A tool strip's picture that saves: its first command, which the picture's words name.
-  for (ui::Image* imagen : forma.findChildren<ui::Image*>(QStringLiteral("imgComando")))
-    if (imagen->Index() == 0) return true;
+  for (const QObject* o : forma.findChildren<QObject*>())
+    if (ui::Orden_De(o) == ui::ClaseOrden::Guardado) return true;
   return false;
 }
 

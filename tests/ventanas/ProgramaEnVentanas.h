@@ -64,8 +64,8 @@ class ProgramaEnVentanas : public ::testing::Test {
   // What a cell shows for its value: its text trimmed, or the value of its one labelled piece
   // ("[Cant1:5] " shows 5).
   static QString Valor_De_Celda(const QString& celda);
-  // Whether the window saves what is typed in it: it offers a save, a button named or captioned
-  // for it or a tool strip's saving picture, shown or standing behind a picture.
+  // Whether the window saves what is typed in it: one of its controls (a button, a command
+  // picture, a toolbar's action) is declared where it is built as the window's save.
   static bool Tiene_Guardar(ui::Forma& forma);
 
  protected:
