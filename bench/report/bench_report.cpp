@@ -274,6 +274,7 @@ qint64 Estado_KB(const char* campo) {
 struct Entrega {
   double cpu = -1;
   double picoMB = 0;
+  double incrustaMB = 0;  // the peak of the embedding of the pictures alone
   double paginaMB = 0;
 };
 
@@ -301,6 +302,13 @@ Entrega Mide_Entrega(int filas) {
       return e;
     }
   }
+  // The embedding's own peak, apart from the report's.
+  const qint64 picoReporte = Estado_KB("VmHWM");
+  malloc_trim(0);
+  borra.open(QIODevice::WriteOnly);
+  borra.write("5");
+  borra.close();
+  const qint64 antesIncrusta = Estado_KB("VmRSS");
   if (!report::Incrusta_Imagenes(report::Ruta_Pagina(), &error)) {
     std::fprintf(stderr, "Las imágenes no se incrustaron: %s\n", qPrintable(error));
     Cierra();
@@ -311,7 +319,9 @@ Entrega Mide_Entrega(int filas) {
     std::fprintf(stderr, "No se pudo poner en cero el pico de memoria (/proc/self/clear_refs)\n");
     e.cpu = -1;
   }
-  e.picoMB = double(Estado_KB("VmHWM") - antes) / 1024.0;
+  const qint64 picoIncrusta = Estado_KB("VmHWM");
+  e.picoMB = double(std::max(picoReporte, picoIncrusta) - antes) / 1024.0;
+  e.incrustaMB = double(picoIncrusta - antesIncrusta) / 1024.0;
   e.paginaMB = double(QFile(report::Ruta_Pagina()).size()) / (1024.0 * 1024.0);
   // A link left to a picture that is there would be a delivery without that picture (a link to
   // a file the folder lacks stays as it was).
@@ -394,7 +404,8 @@ int main(int argc, char** argv) {
     salida << "memoria entrega " << filas << " " << QString::number(e.picoMB, 'f', 1) << " "
            << QString::number(e.paginaMB, 'f', 1) << "\n";
     salida << "  (" << filas << " filas: procesador " << qint64(e.cpu * 1000) << " ms, pico " << qint64(e.picoMB)
-           << " MB sobre lo que el programa tenía, página de " << qint64(e.paginaMB) << " MB con sus imágenes)\n";
+           << " MB sobre lo que el programa tenía, " << QString::number(e.incrustaMB, 'f', 1)
+           << " MB al incrustar las imágenes; página de " << qint64(e.paginaMB) << " MB con sus imágenes)\n";
     salida.flush();
     kilobytes.push_back(int(std::max(1.0, e.paginaMB * 1024.0)));
     cpuEntrega.push_back(e.cpu);
