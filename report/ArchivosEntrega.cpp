@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
@@ -52,28 +52,114 @@ bool Incrusta_Imagenes(const QString& ruta, QString* error) {
     if (error) *error = QStringLiteral("No se pudo leer %1").arg(QDir::toNativeSeparators(ruta));
     return false;
   }
-  // The document is single-byte text and the links are plain ASCII, so Latin-1 keeps every byte.
-  const QString texto = QString::fromLatin1(entrada.readAll());
-  entrada.close();
-  static const QRegularExpression kEnlace(QStringLiteral("src=(['\"])(file:[^'\"]*)\\1"));
-  QString salida;
-  salida.reserve(texto.size());
-  qsizetype desde = 0;
-  for (auto it = kEnlace.globalMatch(texto); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    QString enlace = m.captured(2);
-    enlace.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    QFile imagen(QUrl(enlace).toLocalFile());
-    if (!imagen.open(QIODevice::ReadOnly)) continue;
-    const QByteArray datos =
-        "data:" + Tipo_Imagen(imagen.fileName()) + ";base64," + imagen.readAll().toBase64();
-    salida += QStringView(texto).mid(desde, m.capturedStart(2) - desde);
-    salida += QString::fromLatin1(datos);
-    desde = m.capturedEnd(2);
-  }
-  salida += QStringView(texto).mid(desde);
   QSaveFile nuevo(ruta);
-  if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(salida.toLatin1()) < 0 || !nuevo.commit()) {
+  if (!nuevo.open(QIODevice::WriteOnly)) {
+    if (error) *error = QStringLiteral("No se pudo escribir %1").arg(QDir::toNativeSeparators(ruta));
+    return false;
+  }
+  // The page may run to gigabytes: it goes through a block at a time, and a picture through in
+  // pieces, so the memory held stays a few blocks whatever the page or its pictures.
+  constexpr qint64 kBloque = qint64(1) << 20;
+  // A link longer than this names no file a system can open: past it the text is not a link.
+  constexpr qsizetype kEnlaceMaximo = 64 * 1024;
+  // Three bytes of the picture are four of its Base64: whole triples keep the pieces joinable.
+  constexpr qint64 kPiezaImagen = 3 * 16 * 1024;
+  bool escrito = true;
+  QString fallaLectura;
+  const auto escribe = [&](const char* datos, qsizetype largo) {
+    if (escrito && largo > 0 && nuevo.write(datos, largo) != largo) escrito = false;
+  };
+  // The picture a link names as a data URL, or false when its file cannot be opened (the link
+  // then stays as it was).
+  const auto incrusta = [&](const QByteArray& enlace) {
+    // The links are plain ASCII, so Latin-1 keeps every byte.
+    QString url = QString::fromLatin1(enlace);
+    url.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    QFile imagen(QUrl(url).toLocalFile());
+    if (!imagen.open(QIODevice::ReadOnly)) return false;
+    const QByteArray inicio = "data:" + Tipo_Imagen(imagen.fileName()) + ";base64,";
+    escribe(inicio.constData(), inicio.size());
+    for (;;) {
+      const QByteArray pieza = imagen.read(kPiezaImagen);
+      if (pieza.isEmpty()) {
+        if (imagen.error() != QFileDevice::NoError) fallaLectura = imagen.fileName();
+        break;
+      }
+      const QByteArray base64 = pieza.toBase64();
+      escribe(base64.constData(), base64.size());
+      if (pieza.size() < kPiezaImagen && imagen.atEnd()) break;
+    }
+    return true;
+  };
+
+  QByteArray bloque;
+  qsizetype desde = 0;  // what of the block is not yet written
+  bool fin = false;
+  // The block's written part dropped and the next block read after the rest.
+  const auto sigue = [&] {
+    bloque.remove(0, desde);
+    desde = 0;
+    const QByteArray leido = entrada.read(kBloque);
+    if (leido.isEmpty()) {
+      fin = true;
+      if (entrada.error() != QFileDevice::NoError) fallaLectura = ruta;
+    }
+    bloque += leido;
+  };
+  static const QByteArray kAtributo = QByteArrayLiteral("src=");
+  static const QByteArray kEsquema = QByteArrayLiteral("file:");
+  sigue();
+  while (escrito && fallaLectura.isEmpty()) {
+    const qsizetype src = bloque.indexOf(kAtributo, desde);
+    if (src < 0) {
+      // The block's last bytes may begin an attribute that the next block ends.
+      const qsizetype queda = fin ? 0 : std::min<qsizetype>(kAtributo.size() - 1, bloque.size() - desde);
+      escribe(bloque.constData() + desde, bloque.size() - desde - queda);
+      desde = bloque.size() - queda;
+      if (fin) break;
+      sigue();
+      continue;
+    }
+    escribe(bloque.constData() + desde, src - desde);
+    desde = src;
+    // src= and a quote, "file:", the link up to the first quote, and that quote the same.
+    const qsizetype comilla = src + kAtributo.size();
+    const qsizetype enlace = comilla + 1;
+    if (bloque.size() < enlace + kEsquema.size() && !fin) {
+      sigue();
+      continue;
+    }
+    bool esEnlace = false;
+    qsizetype cierre = -1;
+    if (comilla < bloque.size() && (bloque[comilla] == '\'' || bloque[comilla] == '"') &&
+        bloque.mid(enlace, kEsquema.size()) == kEsquema) {
+      for (qsizetype i = enlace + kEsquema.size(); i < bloque.size(); ++i)
+        if (bloque[i] == '\'' || bloque[i] == '"') {
+          cierre = i;
+          break;
+        }
+      if (cierre < 0 && !fin && bloque.size() - src < kEnlaceMaximo) {
+        sigue();
+        continue;
+      }
+      esEnlace = cierre >= 0 && bloque[cierre] == bloque[comilla];
+    }
+    if (!esEnlace) {
+      escribe(bloque.constData() + src, kAtributo.size());
+      desde = comilla;
+      continue;
+    }
+    escribe(bloque.constData() + src, enlace - src);
+    const QByteArray texto = bloque.mid(enlace, cierre - enlace);
+    if (!incrusta(texto)) escribe(texto.constData(), texto.size());
+    desde = cierre;
+  }
+  if (!fallaLectura.isEmpty()) {
+    nuevo.cancelWriting();
+    if (error) *error = QStringLiteral("No se pudo leer %1").arg(QDir::toNativeSeparators(fallaLectura));
+    return false;
+  }
+  if (!escrito || !nuevo.commit()) {
     if (error) *error = QStringLiteral("No se pudo escribir %1").arg(QDir::toNativeSeparators(ruta));
     return false;
   }

@@ -21,7 +21,8 @@ bool Es_Nombre_Base_Valido(const QString& nombreBase);
 // Makes the document at `ruta` carry its own pictures, so that a copy handed in shows them on any
 // machine: every src that links a local file (a "file:" URL) which exists becomes a data URL with
 // that file's bytes. A link whose file is missing stays as it was. False, with *error, when the
-// document cannot be read or rewritten; it is then left as it was.
+// document cannot be read or rewritten; it is then left as it was. The document and each picture
+// go through a block at a time, so the memory it takes does not grow with either.
 bool Incrusta_Imagenes(const QString& ruta, QString* error);
 
 // Copies `origen` to `destino` whole, replacing a file there, then removes `origen` (a failure

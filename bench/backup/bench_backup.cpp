@@ -1,8 +1,8 @@
 // Fills a fresh default database with one generated report spread over the tables a federal
 // backup carries, writes its .zqv with the program's writer and times it against one run of the
-// sqlite3 shell writing the same rows as insert lines that name their columns (one session of
-// insert-mode selects, a block's columns in the writer's order), the best of seven rounds on each
-// side, at each size asked (62,500, 250,000 and 1,000,000 insert lines unless told), the rounds of
+// sqlite3 shell writing the same rows as insert lines: `sqlite3 -readonly COPIA .dump` of a copy
+// of the database that holds the backup's tables alone, each with the columns and rows the
+// writer writes of it (the anchor), the best of seven rounds on each side, at each size asked (62,500, 250,000 and 1,000,000 insert lines unless told), the rounds of
 // the two sides taking turns and each side going first in every other round; both sides end with
 // their file on the disk. Processor time is judged: the wall time of a million lines is mostly
 // the disk's and the machine's other work. It fails (exit 1) when the writer takes more than 0.4
@@ -479,30 +479,51 @@ bool Construye_Reporte(const QString& rutaBase, int objetivo) {
   return true;
 }
 
-// What the shell is given to write the rows the writer writes, in one session: for each block
-// of the writer, in its order, a select of the block's columns in insert mode with the column
-// names on (so that each line names its columns, as the writer's do), into `volcado`. The
-// database holds this report alone, so the block's rows are its table's rows: the selects need no
-// condition on the report's key, whose collation the shell does not know.
-QString Ordenes_Del_Shell(db::Database& base, const QString& volcado) {
-  QString ordenes = QStringLiteral(".headers on\n.output ") + volcado + QLatin1Char('\n');
-  const backup::CondicionesReporte cond = backup::EscritorRespaldo::Condiciones();
-  for (const auto& e : backup::Lista_Respaldo(cond.estatal)) {
-    if (!backup::Aplica(e.condicion, cond)) continue;
-    QString columnas = e.columnas;
-    if (columnas.isEmpty()) {
-      QStringList todas;
-      const db::FieldDefs campos = base.TableDefs()[e.tabla].Fields();
-      for (int c = 0; c < campos.Count(); ++c)
-        if (campos[c].Name.compare(QLatin1String("nodo_clve"), Qt::CaseInsensitive) != 0) todas << campos[c].Name;
-      columnas = todas.join(QLatin1Char(','));
-    }
-    ordenes += QStringLiteral(".mode insert ") + e.tabla + QStringLiteral("\nSELECT ") + columnas +
-               QStringLiteral(" FROM ") + e.tabla + (e.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + e.filtro) +
-               (e.tabla == u"CRITREPORT" ? QStringLiteral(" ORDER BY crte_id_crit") : QString()) +
-               QStringLiteral(";\n");
+// A copy of the report's database at `rutaCopia` that holds the backup's tables alone, each with
+// the columns and rows the writer writes of it, in the writer's order: what one .dump of it
+// writes, the same values as insert lines, is the anchor. The database holds this report alone,
+// so a block's rows are its table's rows under the block's own condition. The number of tables
+// in *tablas; false when the copy could not be made.
+bool Construye_Copia(db::Database& base, const QString& rutaCopia, int* tablas) {
+  QFile::remove(rutaCopia);
+  // The program's connection opens no new files: an empty file is an empty database.
+  if (QFile vacia(rutaCopia); !vacia.open(QIODevice::WriteOnly)) {
+    std::fprintf(stderr, "No se pudo crear %s\n", qPrintable(rutaCopia));
+    return false;
   }
-  return ordenes;
+  const backup::CondicionesReporte cond = backup::EscritorRespaldo::Condiciones();
+  QSet<QString> hechas;
+  try {
+    base.Execute(QStringLiteral("ATTACH DATABASE ? AS copia"), {rutaCopia}, db::dbFailOnError);
+    db::Transaccion t(base);
+    for (const auto& e : backup::Lista_Respaldo(cond.estatal)) {
+      if (!backup::Aplica(e.condicion, cond)) continue;
+      QString columnas = e.columnas;
+      if (columnas.isEmpty()) {
+        QStringList todas;
+        const db::FieldDefs campos = base.TableDefs()[e.tabla].Fields();
+        for (int c = 0; c < campos.Count(); ++c)
+          if (campos[c].Name.compare(QLatin1String("nodo_clve"), Qt::CaseInsensitive) != 0) todas << campos[c].Name;
+        columnas = todas.join(QLatin1Char(','));
+      }
+      const QString filas =
+          QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM main.") + e.tabla +
+          (e.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + e.filtro) +
+          (e.tabla == u"CRITREPORT" ? QStringLiteral(" ORDER BY crte_id_crit") : QString());
+      const bool nueva = !hechas.contains(e.tabla.toUpper());
+      hechas.insert(e.tabla.toUpper());
+      base.Execute((nueva ? QStringLiteral("CREATE TABLE copia.") : QStringLiteral("INSERT INTO copia.")) + e.tabla +
+                       (nueva ? QStringLiteral(" AS ") : QStringLiteral(" ")) + filas,
+                   {}, db::dbFailOnError);
+    }
+    t.Commit();
+    base.Execute(QStringLiteral("DETACH DATABASE copia"), {}, db::dbFailOnError);
+  } catch (const std::exception& ex) {
+    std::fprintf(stderr, "No se pudo hacer la copia de las tablas del respaldo: %s\n", ex.what());
+    return false;
+  }
+  *tablas = int(hechas.size());
+  return true;
 }
 
 // One side's best round: milliseconds waited and processor seconds.
@@ -515,33 +536,37 @@ struct Mejor {
   }
 };
 
-// One run of the shell with `ordenes`, until its file is on the disk; false when it failed. The
-// writer's file is on the disk when it returns (a safe replacement syncs it before putting it in
-// place): the shell's file is synced as well, so that both sides end at the same point.
-bool Corre_Shell(const QString& rutaBase, const QString& ordenes, const QString& volcado, Mejor* mejor) {
+// One run of the shell, `sqlite3 -readonly COPIA .dump`, until its file is on the disk; false
+// when it failed. The writer's file is on the disk when it returns (a safe replacement syncs it
+// before putting it in place): the shell's file is synced as well, so that both sides end at the
+// same point.
+bool Corre_Shell(const QString& rutaCopia, const QString& volcado, Mejor* mejor) {
   QProcess sqlite;
+  sqlite.setStandardOutputFile(volcado, QIODevice::Truncate);
   const double cpu = banco::Cpu_Hijos();
   QElapsedTimer reloj;
   reloj.start();
-  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), QStringLiteral("-readonly"), rutaBase});
+  sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), rutaCopia, QStringLiteral(".dump")});
   if (!sqlite.waitForStarted()) {
     std::fprintf(stderr, "No se pudo iniciar sqlite3\n");
     return false;
   }
-  sqlite.write(ordenes.toUtf8());
-  sqlite.closeWriteChannel();
   sqlite.waitForFinished(-1);
   const QByteArray errores = sqlite.readAllStandardError();
   if (sqlite.exitStatus() != QProcess::NormalExit || sqlite.exitCode() != 0 || !errores.isEmpty()) {
     std::fprintf(stderr, "sqlite3 falló: %s\n", errores.constData());
     return false;
   }
+  // The file goes to the disk from here, as the writer's goes from the writer: the processor time
+  // of that (handing its pages to the disk) is the shell's side's, as it is the writer's.
+  const double cpuDisco = banco::Cpu_Propio();
   QFile archivo(volcado);
   if (!archivo.open(QIODevice::ReadOnly) || ::fdatasync(archivo.handle()) != 0) {
     std::fprintf(stderr, "No se pudo llevar al disco %s\n", qPrintable(volcado));
     return false;
   }
-  mejor->Toma(std::max<qint64>(1, reloj.elapsed()), banco::Cpu_Hijos() - cpu);
+  const double disco = banco::Cpu_Propio() - cpuDisco;
+  mejor->Toma(std::max<qint64>(1, reloj.elapsed()), banco::Cpu_Hijos() - cpu + disco);
   return true;
 }
 
@@ -579,7 +604,8 @@ int main(int argc, char** argv) {
   // Each size's database stays until the end, so that a gate that fails can be measured again.
   struct Tamano {
     QTemporaryDir dir;
-    QString base, zqv, volcado, ordenes;
+    QString base, zqv, volcado, copia;
+    int tablas = 0;
     Mejor respaldo, shell;
     qint64 escritas = 0;
   };
@@ -607,8 +633,8 @@ int main(int argc, char** argv) {
   // moment in which the machine is busy weighs on both alike and neither always finds the file in
   // the cache the other left.
   auto ronda = [&](Tamano& t, int r) {
-    return r % 2 == 0 ? respalda(t) && Corre_Shell(t.base, t.ordenes, t.volcado, &t.shell)
-                      : Corre_Shell(t.base, t.ordenes, t.volcado, &t.shell) && respalda(t);
+    return r % 2 == 0 ? respalda(t) && Corre_Shell(t.copia, t.volcado, &t.shell)
+                      : Corre_Shell(t.copia, t.volcado, &t.shell) && respalda(t);
   };
   for (size_t n = 0; n < tamanos.size(); ++n) {
     medidos.push_back(std::make_unique<Tamano>());
@@ -617,7 +643,8 @@ int main(int argc, char** argv) {
     if (!Construye_Reporte(t.base, tamanos[n])) return 1;
     t.zqv = t.dir.filePath(QStringLiteral("Respaldo.zqv"));
     t.volcado = t.dir.filePath(QStringLiteral("volcado.sql"));
-    t.ordenes = Ordenes_Del_Shell(g.gdbBase, t.volcado);
+    t.copia = t.dir.filePath(QStringLiteral("Copia.db"));
+    if (!soloArchivo && !Construye_Copia(g.gdbBase, t.copia, &t.tablas)) return 1;
     if (soloArchivo) {
       if (!respalda(t)) return 1;
     } else {
@@ -633,9 +660,10 @@ int main(int argc, char** argv) {
       const qint64 delShell = Cuenta_Inserciones(t.volcado, false);
       Salida() << "Respaldo .zqv (mejor de " << kRondas << "): procesador " << qint64(t.respaldo.cpu * 1000)
                << " ms, " << t.respaldo.ms << " ms con el archivo en el disco\n";
-      Salida() << "sqlite3, una sesión de selects en modo insert (mejor de " << kRondas << "): procesador "
-               << qint64(t.shell.cpu * 1000) << " ms, " << t.shell.ms << " ms con el archivo en el disco; "
-               << delShell << " líneas, " << QFile(t.volcado).size() / 1024 << " KiB\n";
+      Salida() << "sqlite3 .dump de una copia con las " << t.tablas << " tablas del respaldo (mejor de " << kRondas
+               << "): procesador " << qint64(t.shell.cpu * 1000) << " ms, " << t.shell.ms
+               << " ms con el archivo en el disco; " << delShell << " líneas de inserción, "
+               << QFile(t.volcado).size() / 1024 << " KiB\n";
       if (delShell != t.escritas) {
         std::fprintf(stderr, "sqlite3 escribió %lld líneas de inserción y el respaldo %lld\n",
                      (long long)delShell, (long long)t.escritas);

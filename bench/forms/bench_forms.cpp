@@ -1,8 +1,9 @@
 // Times the forms that show a report's stored rows in a grid. For each report size it builds a
 // fresh shipped database with a classified report whose tables hold that many rows (tables 1.2,
 // 1.3 and 5.1 written by their own storage routines, the others by one insert of the columns their
-// save fills), then opens each form by its registered name as the program does, offscreen, saves
-// it unchanged, saves it after one edit and closes it. For each operation it prints the processor
+// save fills), then opens each form by its registered name as the program does, offscreen, as a
+// window of the shown main frame beside its menu (so that it pays for its paints as the user's
+// does), saves it unchanged, saves it after one edit and closes it. For each operation it prints the processor
 // time at every size and the exponent of the power law fitted to them, and fails (exit 1) when an
 // exponent passes 1.2 (linear work fits 1.0, work that grows with the square of the rows 2.0), a
 // form does not show every row or a save does not store every row.
@@ -52,6 +53,7 @@
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RegistroFormas.h"
+#include "core/ui/mdiZQV.h"
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -59,6 +61,7 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
+#include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUIQt.h"
 #include "platform/ui/TreeView.h"
 #include "sections/sec1/tablas/DatosTablas.h"
@@ -686,7 +689,8 @@ const std::map<QString, const char*> kSinRenglonesGuardados = {
 QStringList Formas_Con_Grid() {
   QStringList conGrid;
   for (const QString& nombre : core::Formas_Registradas()) {
-    if (kSinTabla.contains(nombre)) continue;
+    // The frame's own windows (the menu) stay open through the run.
+    if (kSinTabla.contains(nombre) || ui::Forms::Busca(nombre)) continue;
     QPointer<ui::Forma> f = core::Abre_Forma(nombre);
     QApplication::processEvents();
     if (!f) continue;
@@ -792,6 +796,28 @@ int main(int argc, char** argv) {
     Reporte_Lleno calentamiento;
     if (!prepara(10, calentamiento, &error)) {
       std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+      return 1;
+    }
+    // The forms open as the user opens them: windows of the shown main frame, beside its menu,
+    // each painted as it fills and shows.
+    if (!Costea(QStringLiteral("copiar y abrir el reporte"), [&] {
+          sys::Establece_Carpeta_Aplicacion(calentamiento.carpeta.path());
+          QFile::remove(calentamiento.Base());
+          if (!QFile::copy(calentamiento.Plantilla(), calentamiento.Base())) return false;
+          core::G().gdbBase = db::Workspace::Default().OpenDatabase(calentamiento.Base());
+          return true;
+        })) {
+      std::fprintf(stderr, "No se pudo copiar el reporte de prueba\n");
+      return 1;
+    }
+    auto* marco = new core::mdiZQV();
+    marco->SetLiberarAlDescargar(true);
+    marco->Show();
+    core::Abre_Forma(QStringLiteral("frmMenu2"));
+    QApplication::processEvents();
+    core::G().gdbBase.Close();
+    if (!ui::MarcoMDI::Actual() || !ui::MarcoMDI::Actual()->isVisible()) {
+      std::fprintf(stderr, "El marco principal no se mostró\n");
       return 1;
     }
     for (const Forma& forma : formas) {

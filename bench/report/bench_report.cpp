@@ -4,16 +4,27 @@
 // fitted exponent above 1.2 (the report is linear in the rows: each row is one line), after
 // three rounds more at every size have confirmed it (the best over all rounds is judged).
 //
-//   bench_report [--filas 2000,8000,32000] [--rondas R] [--out CARPETA]
+// Then the delivery's page, as "Generar archivos" makes it (the report written, its pictures
+// embedded), of a report whose table 3.2.3 holds as many discharges and parameters as its other
+// tables have rows (500, 2,000 and 8,000 unless told: pages of 12 MB, 184 MB and 2.9 GB), once at
+// each size: it prints "memoria entrega <filas> <pico MB> <página MB>", the growth of the resident
+// memory at its peak and the page's size, and fails when that peak passes a quarter of the page at
+// the largest size, or when the delivery's processor time grows over the page's size with a
+// fitted exponent above 1.2 (after its confirming rounds).
+//
+//   bench_report [--filas 2000,8000,32000] [--entrega 500,2000,8000] [--rondas R] [--out CARPETA]
 //
 // --out keeps the largest run's pagina.htm and its diagram pictures in CARPETA. A table's row
 // numbers are the program's whole numbers: a size above 32,767 does not fit them.
+#include <malloc.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 
@@ -23,6 +34,7 @@
 #include "data/builder/ConstruyeBase.h"
 #include "platform/db/Database.h"
 #include "platform/sys/CarpetaAplicacion.h"
+#include "report/ArchivosEntrega.h"
 #include "report/frmReporteWord2009.h"
 
 namespace {
@@ -33,14 +45,19 @@ const QString kClave = QStringLiteral("bch1232015");
 const QString kNra = QStringLiteral("NRA9000000001");
 const QString kAnio = QStringLiteral("2015");
 
+// Discharges in table 3.2.3 of the timed report.
+constexpr int kDescargasReporte = 10;
+// The delivery's peak memory may reach at most this fraction of its page, at the largest size.
+constexpr double kPicoMaximoPagina = 0.25;
+
 void Ejecuta(db::Database& base, const QString& sql, const QVariantList& valores) {
   base.Execute(sql, valores, db::dbFailOnError);
 }
 
 // Sections II and III: `filas` equipment with two fuels each, stacks, monitoring rows and
-// emissions, water rights, and the transfer matrix of ten discharges with every catalogue
-// parameter and `filas` named ones.
-void Llena_Secciones_II_III(db::Database& base, int filas) {
+// emissions, water rights, and the transfer matrix of `descargas` discharges with every catalogue
+// parameter and `filas` named ones, each named one measured in one discharge.
+void Llena_Secciones_II_III(db::Database& base, int filas, int descargas) {
   auto equipo =
       base.Prepare(QStringLiteral("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, "
                                   "prco_temis, prco_cecc, prco_cecu) "
@@ -86,7 +103,7 @@ void Llena_Secciones_II_III(db::Database& base, int filas) {
         {kClave, QStringLiteral("Otro %1").arg(i), i, i * 0.02, QStringLiteral("3"), QStringLiteral("BM")});
     derecho.Execute({kClave, i, QStringLiteral("NA"), i * 10.0, QStringLiteral("8")});
     fuente.Execute({kClave, i, QStringLiteral("AB")});
-    nombrado.Execute({kClave, i % 10 + 1, QStringLiteral("Parámetro %1").arg(i, 6, 10, QLatin1Char('0')),
+    nombrado.Execute({kClave, i % descargas + 1, QStringLiteral("Parámetro %1").arg(i, 6, 10, QLatin1Char('0')),
                       QStringLiteral("0.5"), QString::number(i)});
   }
   auto descarga = base.Prepare(QStringLiteral(
@@ -94,7 +111,7 @@ void Llena_Secciones_II_III(db::Database& base, int filas) {
   auto valor =
       base.Prepare(QStringLiteral("INSERT INTO EMIDESAGUA (emag_clve_sis, emag_des, emag_para, emag_conc, "
                                   "emag_emis) VALUES (?,?,?,?,?)"));
-  for (int d = 1; d <= 10; ++d) {
+  for (int d = 1; d <= descargas; ++d) {
     descarga.Execute({kClave, d, QStringLiteral("T"), QStringLiteral("AL"), d * 1000.0});
     for (int p = 1; p <= 17; ++p)
       valor.Execute({kClave, d, p, QStringLiteral("1.5"), QString::number(d * p)});
@@ -102,8 +119,8 @@ void Llena_Secciones_II_III(db::Database& base, int filas) {
 }
 
 // One establishment with `filas` inputs, products, processes and energy rows, spread over
-// diagrams of twenty processes each.
-void Llena(db::Database& base, const QString& carpeta, int filas) {
+// diagrams of twenty processes each, and `descargas` discharges in table 3.2.3.
+void Llena(db::Database& base, const QString& carpeta, int filas, int descargas) {
   db::Transaccion t(base);
   Ejecuta(base,
           QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_tec, ctcd_farz) "
@@ -179,20 +196,19 @@ void Llena(db::Database& base, const QString& carpeta, int filas) {
     almacen.Execute({kClave, i, QStringLiteral("CM"), QString()});
     energia.Execute({kClave, areas[i % 4], QStringLiteral("GN"), i * 2.0, QStringLiteral("2")});
   }
-  Llena_Secciones_II_III(base, filas);
+  Llena_Secciones_II_III(base, filas, descargas);
   t.Commit();
 }
 
-// Builds a fresh application folder with the report, writes the document and returns the
-// processor seconds it took, or -1 on failure.
-double Mide(int filas, const QString& copia) {
-  QTemporaryDir dir;
+// A fresh application folder in `dir` holding the shipped database with the report, opened as
+// the program's report; false on failure.
+bool Prepara(const QTemporaryDir& dir, int filas, int descargas) {
   const QString carpeta = dir.path();
   QString error;
   if (!datos::Construye_Base(QStringLiteral(ZQV_DATA_DIR), carpeta + QStringLiteral("/Dbzolp.accdb"),
                              &error)) {
     std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
-    return -1;
+    return false;
   }
   sys::Establece_Carpeta_Aplicacion(carpeta);
   auto& g = core::G();
@@ -200,7 +216,21 @@ double Mide(int filas, const QString& copia) {
   g.gsReporte = {kClave, kNra};
   g.gnAnioReporte = short(kAnio.toInt());
   g.gsJurisdiccion = QStringLiteral("F");
-  Llena(g.gdbBase, carpeta, filas);
+  Llena(g.gdbBase, carpeta, filas, descargas);
+  return true;
+}
+
+void Cierra() {
+  core::G().gdbBase.Close();
+  sys::Establece_Carpeta_Aplicacion(QString());
+}
+
+// Builds a fresh application folder with the report, writes the document and returns the
+// processor seconds it took, or -1 on failure.
+double Mide(int filas, const QString& copia) {
+  QTemporaryDir dir;
+  const QString carpeta = dir.path();
+  if (!Prepara(dir, filas, kDescargasReporte)) return -1;
 
   QElapsedTimer reloj;
   reloj.start();
@@ -211,6 +241,7 @@ double Mide(int filas, const QString& copia) {
   const qint64 ms = reloj.elapsed();
   if (!ok) {
     std::fprintf(stderr, "El reporte falló: %s\n", qPrintable(forma.Descripcion_Error()));
+    Cierra();
     return -1;
   }
   const qint64 tamano = QFile(report::Ruta_Pagina()).size();
@@ -224,9 +255,91 @@ double Mide(int filas, const QString& copia) {
       QFile::copy(carpeta + QLatin1Char('/') + nombre, copia + QLatin1Char('/') + nombre);
     }
   }
-  g.gdbBase.Close();
-  sys::Establece_Carpeta_Aplicacion(QString());
+  Cierra();
   return segundos;
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); -1 when it is not there.
+qint64 Estado_KB(const char* campo) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
+  const QByteArray prefijo = QByteArray(campo) + ':';
+  for (QByteArray linea = f.readLine(); !linea.isEmpty(); linea = f.readLine())
+    if (linea.startsWith(prefijo)) return linea.mid(prefijo.size()).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+
+// One delivery's page: its processor seconds, the growth of the resident memory at its peak over
+// what the process held when it began, and the page's size with its pictures in it.
+struct Entrega {
+  double cpu = -1;
+  double picoMB = 0;
+  double incrustaMB = 0;  // the peak of the embedding of the pictures alone
+  double paginaMB = 0;
+};
+
+// The page of the delivery, as "Generar archivos" makes it: the report written, then its
+// pictures embedded. The report's table 3.2.3 holds as many discharges and parameters as its
+// other tables have rows, so the page grows with their product.
+Entrega Mide_Entrega(int filas) {
+  QTemporaryDir dir;
+  Entrega e;
+  if (!Prepara(dir, filas, filas)) return e;
+  // What the build of the report left free goes back to the system, and the peak is counted from
+  // here: the memory the delivery itself takes shows whole.
+  malloc_trim(0);
+  QFile borra(QStringLiteral("/proc/self/clear_refs"));
+  const bool pico = borra.open(QIODevice::WriteOnly) && borra.write("5") == 1;
+  borra.close();
+  const qint64 antes = Estado_KB("VmRSS");
+  const double cpu = banco::Cpu_Propio();
+  QString error;
+  {
+    report::frmReporteWord2009 forma;
+    if (!forma.cmdReporte_Click()) {
+      std::fprintf(stderr, "El reporte falló: %s\n", qPrintable(forma.Descripcion_Error()));
+      Cierra();
+      return e;
+    }
+  }
+  // The embedding's own peak, apart from the report's.
+  const qint64 picoReporte = Estado_KB("VmHWM");
+  malloc_trim(0);
+  borra.open(QIODevice::WriteOnly);
+  borra.write("5");
+  borra.close();
+  const qint64 antesIncrusta = Estado_KB("VmRSS");
+  if (!report::Incrusta_Imagenes(report::Ruta_Pagina(), &error)) {
+    std::fprintf(stderr, "Las imágenes no se incrustaron: %s\n", qPrintable(error));
+    Cierra();
+    return e;
+  }
+  e.cpu = banco::Cpu_Propio() - cpu;
+  if (!pico) {
+    std::fprintf(stderr, "No se pudo poner en cero el pico de memoria (/proc/self/clear_refs)\n");
+    e.cpu = -1;
+  }
+  const qint64 picoIncrusta = Estado_KB("VmHWM");
+  e.picoMB = double(std::max(picoReporte, picoIncrusta) - antes) / 1024.0;
+  e.incrustaMB = double(picoIncrusta - antesIncrusta) / 1024.0;
+  e.paginaMB = double(QFile(report::Ruta_Pagina()).size()) / (1024.0 * 1024.0);
+  // A link left to a picture that is there would be a delivery without that picture (a link to
+  // a file the folder lacks stays as it was).
+  QFile pagina(report::Ruta_Pagina());
+  if (pagina.open(QIODevice::ReadOnly)) {
+    for (QByteArray bloque = pagina.read(1 << 20); !bloque.isEmpty() && e.cpu >= 0; bloque = pagina.read(1 << 20))
+      for (qsizetype i = bloque.indexOf("src='file:"); i >= 0; i = bloque.indexOf("src='file:", i + 1)) {
+        const qsizetype fin = bloque.indexOf('\'', i + 5);
+        QString enlace = QString::fromLatin1(bloque.mid(i + 5, fin < 0 ? -1 : fin - i - 5));
+        if (QFile::exists(QUrl(enlace.replace(QStringLiteral("&amp;"), QStringLiteral("&"))).toLocalFile())) {
+          std::fprintf(stderr, "La página de %d filas quedó con %s sin incrustar\n", filas, qPrintable(enlace));
+          e.cpu = -1;
+          break;
+        }
+      }
+  }
+  Cierra();
+  return e;
 }
 
 }  // namespace
@@ -234,16 +347,24 @@ double Mide(int filas, const QString& copia) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<int> tamanos = {2000, 8000, 32000};
+  // The delivery's page grows with the square of the rows: 12 MB, 184 MB and 2.9 GB.
+  std::vector<int> entregas = {500, 2000, 8000};
   // A busy machine slows a single round at random: the best of a few shows the writer itself.
   int rondas = 3;
   QString copia;
   const bool bien = banco::Lee_Opciones(
       app.arguments(), {{QStringLiteral("--out"), [&](const QString& v) { copia = v; }},
                         {QStringLiteral("--filas"), [&](const QString& v) { tamanos = banco::Lee_Tamanos(v); }},
+                        {QStringLiteral("--entrega"), [&](const QString& v) { entregas = banco::Lee_Tamanos(v); }},
                         {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }}});
-  const bool caben = bien && std::all_of(tamanos.begin(), tamanos.end(), [](int n) { return n <= 32767; });
-  if (!banco::Acepta_Tamanos(caben, &tamanos, true, "--filas",
-                             "bench_report [--filas 2000,8000,32000 (hasta 32767)] [--rondas R] [--out CARPETA]"))
+  const auto caben = [](const std::vector<int>& t) {
+    return std::all_of(t.begin(), t.end(), [](int n) { return n <= 32767; });
+  };
+  const char* const uso =
+      "bench_report [--filas 2000,8000,32000 (hasta 32767)] [--entrega 500,2000,8000 (hasta 32767)] [--rondas R] "
+      "[--out CARPETA]";
+  if (!banco::Acepta_Tamanos(bien && caben(tamanos), &tamanos, true, "--filas", uso) ||
+      !banco::Acepta_Tamanos(bien && caben(entregas), &entregas, true, "--entrega", uso))
     return 2;
   // The rounds of a size lie a whole pass over the sizes apart, so that a moment in which the
   // machine is busy does not weigh on all of them.
@@ -262,14 +383,47 @@ int main(int argc, char** argv) {
   salida << "\n";
   salida.flush();
   // Growth past the bound is measured again before it is judged, a round at every size at a time.
-  return banco::Juzga_Crecimiento_Confirmado(QStringLiteral("reporte"), QStringLiteral("escribir"), tamanos, &mejores,
-                                             [&](std::vector<double>* ronda) {
-                                               for (int filas : tamanos) {
-                                                 ronda->push_back(Mide(filas, QString()));
-                                                 if (ronda->back() < 0) return false;
-                                               }
-                                               return true;
-                                             })
-             ? 0
-             : 1;
+  bool pasa = banco::Juzga_Crecimiento_Confirmado(QStringLiteral("reporte"), QStringLiteral("escribir"), tamanos,
+                                                  &mejores, [&](std::vector<double>* ronda) {
+                                                    for (int filas : tamanos) {
+                                                      ronda->push_back(Mide(filas, QString()));
+                                                      if (ronda->back() < 0) return false;
+                                                    }
+                                                    return true;
+                                                  });
+
+  // The delivery's page, once at each size: its memory does not depend on the machine's other
+  // work. Its time is judged over the page's size, which grows with the square of the rows.
+  std::vector<Entrega> medidas;
+  std::vector<int> kilobytes;
+  std::vector<double> cpuEntrega;
+  for (int filas : entregas) {
+    medidas.push_back(Mide_Entrega(filas));
+    const Entrega& e = medidas.back();
+    if (e.cpu < 0) return 1;
+    salida << "memoria entrega " << filas << " " << QString::number(e.picoMB, 'f', 1) << " "
+           << QString::number(e.paginaMB, 'f', 1) << "\n";
+    salida << "  (" << filas << " filas: procesador " << qint64(e.cpu * 1000) << " ms, pico " << qint64(e.picoMB)
+           << " MB sobre lo que el programa tenía, " << QString::number(e.incrustaMB, 'f', 1)
+           << " MB al incrustar las imágenes; página de " << qint64(e.paginaMB) << " MB con sus imágenes)\n";
+    salida.flush();
+    kilobytes.push_back(int(std::max(1.0, e.paginaMB * 1024.0)));
+    cpuEntrega.push_back(e.cpu);
+  }
+  const Entrega& mayor = medidas.back();
+  if (mayor.picoMB > kPicoMaximoPagina * mayor.paginaMB) {
+    std::fprintf(stderr, "La entrega de %d filas llegó a %.0f MB de memoria, más de %.2f de su página de %.0f MB\n",
+                 entregas.back(), mayor.picoMB, kPicoMaximoPagina, mayor.paginaMB);
+    pasa = false;
+  }
+  pasa &= banco::Juzga_Crecimiento_Confirmado(
+      QStringLiteral("entrega"), QStringLiteral("página por tamaño"), kilobytes, &cpuEntrega,
+      [&](std::vector<double>* ronda) {
+        for (int filas : entregas) {
+          ronda->push_back(Mide_Entrega(filas).cpu);
+          if (ronda->back() < 0) return false;
+        }
+        return true;
+      });
+  return pasa ? 0 : 1;
 }

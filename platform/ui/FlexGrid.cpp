@@ -400,6 +400,24 @@ void FlexGrid::Refresh() {
   viewport()->repaint();
 }
 
+namespace {
+// How long a fill runs before the window paints what it holds so far.
+constexpr qint64 kPausaPinturaMs = 250;
+}  // namespace
+
+PinturaDeLlenado::PinturaDeLlenado(FlexGrid& grid, bool siguiendo) : grid_(grid), siguiendo_(siguiendo) {
+  desde_.start();
+}
+
+void PinturaDeLlenado::Fila() {
+  if (!desde_.hasExpired(kPausaPinturaMs)) return;
+  grid_.SetRedraw(true);
+  if (siguiendo_) grid_.SetTopRow(grid_.Rows() - 1);
+  grid_.Refresh();
+  grid_.SetRedraw(false);
+  desde_.restart();
+}
+
 bool FlexGrid::Redraw() const { return d->redibuja; }
 
 quint64 FlexGrid::Version() const { return d->version; }

@@ -11,6 +11,7 @@
 // so a handler may change it (or set it to 0); they must therefore be connected directly
 // (the default for objects of one thread), never queued.
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <memory>
@@ -285,6 +286,21 @@ class FlexGrid : public QAbstractScrollArea {
   std::unique_ptr<Datos> d;
 
   friend struct Datos;
+};
+
+// A long fill of a grid whose redraw is off shows how far it has come now and then: it paints
+// what the grid holds at most every quarter second, so a fill that ends in a moment pays for no
+// paint nobody sees. With siguiendo the grid scrolls to its last row before it paints.
+class PinturaDeLlenado {
+ public:
+  explicit PinturaDeLlenado(FlexGrid& grid, bool siguiendo = false);
+  // Called after each row filled; leaves the grid's redraw off.
+  void Fila();
+
+ private:
+  FlexGrid& grid_;
+  bool siguiendo_;
+  QElapsedTimer desde_;
 };
 
 // Windows virtual-key code of a Qt key (the codes the KeyDown and KeyUp events carry),

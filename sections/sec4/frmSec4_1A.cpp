@@ -1,6 +1,5 @@
 #include "sections/sec4/frmSec4_1A.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 #include <algorithm>
 
@@ -40,8 +39,6 @@ using ui::FlexGrid;
 
 constexpr int kColumnasSec4_1A = 21;
 constexpr int kUltimaColumna = 20;
-// How long a fill runs before the window paints what it holds so far.
-constexpr qint64 kPausaPinturaMs = 250;
 constexpr int kAltoRenglonSec4_1A = 375;  // the height of the unit combo the rows were sized to
 constexpr std::array<int, kColumnasSec4_1A> kAnchosSec4_1A = {0,   30,  1500, 2350, 250,  250,  250,  250,  250,  250, 250,
                                                 250, 250, 400,  1160, 1160, 1080, 1070, 1000, 1300, 400};
@@ -241,21 +238,13 @@ void frmSec4_1A::Llena_Forma() {
     mshGrid->SetRows(2 + int(residuos.size()));
     mshGrid->SetColAlignment(13, FlexGrid::flexAlignCenterCenter);
   }
-  QElapsedTimer desdePintura;
-  desdePintura.start();
+  ui::PinturaDeLlenado pintura(*mshGrid);
   for (int i = 0; i < int(residuos.size()); ++i) {
     const int fila = 2 + i;
     if (fila > 2) Pon_Camion(fila);
     const CeldasResiduo& celdas = residuos[i];
     for (int c = 1; c <= 19; ++c) mshGrid->SetTextMatrix(fila, c, celdas[size_t(c)]);
-    // A long fill paints now and then, so the window shows it is still being filled; paced by
-    // time, not rows, a fill that ends in a moment does not pay for paints nobody sees.
-    if (fila % 100 == 0 && desdePintura.hasExpired(kPausaPinturaMs)) {
-      mshGrid->SetRedraw(true);
-      mshGrid->Refresh();
-      mshGrid->SetRedraw(false);
-      desdePintura.restart();
-    }
+    pintura.Fila();
   }
   mshGrid->SetRedraw(true);
   // The table opens at its first waste.

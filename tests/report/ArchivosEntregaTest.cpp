@@ -120,6 +120,33 @@ TEST_F(ArchivosEntregaTest, LasImagenesLocalesQuedanDentroDelDocumento) {
                              "\"><img src='" + falta.toLatin1() + "'><img src='http://x/y.jpg'>");
 }
 
+// A page goes through a block of a megabyte at a time: a link that a block's end cuts anywhere
+// (in "src=", its quote, "file:", the path or its closing quote) is embedded all the same, and a
+// picture larger than the pieces it is read in comes out as one Base64 text.
+TEST_F(ArchivosEntregaTest, LasImagenesSeIncrustanAunquePartanLosBloques) {
+  QTemporaryDir dir;
+  const QString imagen = QDir(dir.path()).filePath(QStringLiteral("diagrama.png"));
+  QByteArray bytes;
+  for (int i = 0; i < 200'001; ++i) bytes += char(i * 7 % 251);
+  Escribe(imagen, bytes);
+  const QByteArray url = QUrl::fromLocalFile(imagen).toString(QUrl::FullyEncoded).toLatin1();
+  const QByteArray enlace = "<img src='" + url + "'>";
+  const QByteArray incrustada = "<img src='data:image/png;base64," + bytes.toBase64() + "'>";
+  constexpr int kBloque = 1 << 20;
+  const QString pagina = QDir(dir.path()).filePath(QStringLiteral("pagina.htm"));
+  // How many bytes of the link stand before the block's end.
+  for (const int antes : {1, 5, 6, 9, 12, 20, int(enlace.size()) - 2, int(enlace.size()) - 1}) {
+    SCOPED_TRACE(antes);
+    const QByteArray relleno(kBloque - antes, 'x');
+    Escribe(pagina, relleno + enlace + "<p>fin src=</p>" + enlace);
+    QString error;
+    ASSERT_TRUE(Incrusta_Imagenes(pagina, &error)) << error.toStdString();
+    QFile f(pagina);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == relleno + incrustada + "<p>fin src=</p>" + incrustada);
+  }
+}
+
 TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {
   QTemporaryDir dir;
   const QString origen = carpeta.Ruta(QStringLiteral("pagina.htm"));

@@ -196,17 +196,13 @@ void frmSec1_2::Llena_Insumos() {
   Oculta_Editores();
   mshGrid->SetRows(1);
   mshGrid->SetRedraw(false);
-  int leidos = 0;
+  ui::PinturaDeLlenado pintura(*mshGrid, true);
   for (const RenglonInsumo& r : insumos) {
     const QStringList celdas = {QString(), r.ncom, r.nqui, r.cas, r.puntos, r.fis, r.almacen, r.cant, r.unid};
     mshGrid->AddItem(celdas.join(QLatin1Char('\t')));
     Marca_Renglon_Guardado(mshGrid->Rows() - 1);
-    if (++leidos % 100 == 0) {
-      mshGrid->SetRedraw(true);
-      mshGrid->SetTopRow(mshGrid->Rows() - 1);
-      mshGrid->Refresh();
-      mshGrid->SetRedraw(false);
-    }
+    // The fill shows its progress at the bottom of the grid.
+    pintura.Fila();
   }
   Ignora_Errores([&] {
     mshGrid->SetFixedRows(1);

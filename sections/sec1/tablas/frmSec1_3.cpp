@@ -213,7 +213,7 @@ void frmSec1_3::Llena_Productos() {
     }
     ra.Close();
   }
-  int leidos = 0;
+  ui::PinturaDeLlenado pintura(*mshGrid, true);
   for (; !rs.Eof(); rs.MoveNext()) {
     const QVariant producto = rs[QStringLiteral("prod_clve")];
     const QStringList formas = producto.isNull() ? QStringList() : formasDe.value(producto.toString());
@@ -227,12 +227,8 @@ void frmSec1_3::Llena_Productos() {
                                 core::Texto_Campo(rs[QStringLiteral("prod_unid")])};
     mshGrid->AddItem(celdas.join(QLatin1Char('\t')));
     Marca_Guardado(*mshGrid, mshGrid->Rows() - 1);
-    if (++leidos % 100 == 0) {
-      mshGrid->SetRedraw(true);
-      mshGrid->SetTopRow(mshGrid->Rows() - 1);
-      mshGrid->Refresh();
-      mshGrid->SetRedraw(false);
-    }
+    // The fill shows its progress at the bottom of the grid.
+    pintura.Fila();
   }
   rs.Close();
   core::Sustituye_Claves_Grid(*mshGrid, 7, QStringLiteral("SELECT ctun_clve, ctun_abre FROM CATUNID"),

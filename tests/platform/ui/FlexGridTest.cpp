@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -634,6 +635,37 @@ TEST_F(FlexGridTest, SinRedrawUnLlenadoMasivoNoPinta) {
   grid->SetTopRow(grid->Rows() - 1);
   EXPECT_TRUE(grid->RowIsVisible(grid->Rows() - 1));
   EXPECT_EQ(grid->Rows(), 100006);
+}
+
+// A long fill shows how far it has come, but paints by the clock, not by the row: the rows
+// filled at once paint nothing, a fill that goes on paints again (at its last row when it follows
+// the fill) and the grid's redraw stays off for the rows still to come.
+TEST_F(FlexGridTest, UnLlenadoLargoPintaDeVezEnCuandoPorElReloj) {
+  ContadorDePintado contador;
+  grid->viewport()->installEventFilter(&contador);
+  QApplication::processEvents();
+  contador.pintados = 0;
+  grid->SetRedraw(false);
+  QElapsedTimer reloj;
+  reloj.start();
+  zqv::ui::PinturaDeLlenado pintura(*grid, true);
+  for (int i = 0; i < 500; ++i) {
+    grid->AddItem(QString("%1\tfila %1").arg(i));
+    pintura.Fila();
+  }
+  // Unless the machine stalled the fill for as long as the pause.
+  if (reloj.elapsed() < 200) {
+    EXPECT_EQ(contador.pintados, 0);
+  }
+  // However slow the machine, a quarter of a second passes within the limit.
+  reloj.restart();
+  while (contador.pintados == 0 && reloj.elapsed() < 20000) {
+    grid->AddItem(QString("%1\tfila %1").arg(grid->Rows()));
+    pintura.Fila();
+  }
+  EXPECT_GT(contador.pintados, 0);
+  EXPECT_TRUE(grid->RowIsVisible(grid->Rows() - 1));
+  EXPECT_FALSE(grid->Redraw());
 }
 
 }  // namespace
