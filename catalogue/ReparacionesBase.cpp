@@ -155,6 +155,47 @@ void Corrige_Catalogos(Database& base) {
   transaccion.Commit();
 }
 
+int Completa_Catalogo_Residuos(Database& base) {
+  struct Residuo {
+    const char* clave;
+    const char* descripcion;
+    const char* categoria;
+    const char* tipo;
+    const char* tipoResiduo;
+  };
+  // The rows a catalogue written before these keys were offered lacks, as the program ships them.
+  const Residuo residuos[] = {
+      {"A2", "Aceites dieléctricos gastados", "Aceites", "dieléctricos", "Aceites"},
+      {"S2", "Solventes no halogenados gastados", "Solventes", "no halogenados", "Solventes"},
+      {"PM1", "Aceites lubricantes usados", "Aceites", "usados", "Aceites"},
+      {"PM2", "Baterías de plomo-ácido", "Baterías", "de plomo-ácido", "Baterías"},
+      {"PM3", "Lámparas fluorescentes", "Lámparas", "fluorescentes", "Lámparas"},
+      {"PM4", "Solventes usados", "Solventes", "usados", "Solventes"},
+  };
+  const QString falta = QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM CATRP r WHERE r.ctrp_id_rp = ?)");
+  zqv::db::Transaccion transaccion(base);
+  int agregados = 0;
+  for (const Residuo& r : residuos) {
+    const QString clave = QString::fromUtf8(r.clave);
+    agregados += base.Execute(
+        QStringLiteral("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat, ctrp_cate, ctrp_tipo, ctrp_tipo_res) "
+                       "SELECT ?, ?, '1', ?, ?, ?") +
+            falta,
+        {clave, QString::fromUtf8(r.descripcion), QString::fromUtf8(r.categoria), QString::fromUtf8(r.tipo),
+         QString::fromUtf8(r.tipoResiduo), clave},
+        zqv::db::dbFailOnError);
+  }
+  // Each key of the listings is named by the listing itself.
+  agregados += base.Execute(
+      QStringLiteral("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat, ctrp_tipo_res) "
+                     "SELECT n.ctrp_id_rp, n.ctrp_desc_rp, '1', n.ctrp_tipo_res FROM CATRPN5205 n "
+                     "WHERE n.ctrp_id_rp IS NOT NULL AND NOT EXISTS "
+                     "(SELECT 1 FROM CATRP r WHERE r.ctrp_id_rp = n.ctrp_id_rp)"),
+      zqv::db::dbFailOnError);
+  transaccion.Commit();
+  return agregados;
+}
+
 void Corrige_Formulas_Medicion(Database& base) {
   struct Correccion {
     const char* sql;
@@ -218,6 +259,7 @@ void Repara_Base_Antes_De_Lista(Database& base) {
 
 void Repara_Base_Tras_Anio(Database& base) {
   Corrige_Catalogos(base);
+  Completa_Catalogo_Residuos(base);
   Corrige_Formulas_Medicion(base);
   modificarRelacion(base, QStringLiteral("CATENEREL"), QStringLiteral("CONSCOMB"));
 }

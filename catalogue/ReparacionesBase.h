@@ -39,6 +39,12 @@ void modificarRelacionMOVSCLASIFICA_CONTROLWSERV(zqv::db::Database& base);
 // The corrections of the catalogues CATEQGEN, CATDEST, CATALMGA and CATMASUS.
 void Corrige_Catalogos(zqv::db::Database& base);
 
+// The hazardous-waste catalogue (CATRP) given every key the waste browser offers that it lacks:
+// the generic types and the wastes under management plans as shipped, and each key of the
+// listings with the listing's description. Rows are only added; a stored key is never changed.
+// Returns the rows added.
+int Completa_Catalogo_Residuos(zqv::db::Database& base);
+
 // The direct-measurement formulas named as the table 2.3 check knows them, and the particles of
 // the combustion norm named as table 2.3 reports them, in databases laid out before.
 void Corrige_Formulas_Medicion(zqv::db::Database& base);
@@ -51,7 +57,7 @@ void modificarRelacion(zqv::db::Database& base, const QString& sTabla1, const QS
 // The repairs grouped by the point of the catalogue's load where they run.
 // Before the report list is filled: column widths and types, orphan rows, the header's relations.
 void Repara_Base_Antes_De_Lista(zqv::db::Database& base);
-// After the year box is set: catalogue corrections and the fuel relation.
+// After the year box is set: catalogue corrections and additions, and the fuel relation.
 void Repara_Base_Tras_Anio(zqv::db::Database& base);
 // After the criterion texts are written.
 void Repara_Base_Tras_Textos(zqv::db::Database& base);

@@ -359,7 +359,13 @@ void frmCatNOM052::Escribe_Residuo_En_Celda() {
         hay = false;
     }
     rs.Close();
-    mshCuadriOrigen->SetText(hay ? clave + QStringLiteral(": ") + descripcion : QString());
+    // A key the waste catalogue lacks would be no waste the tables can name: the cell keeps what
+    // it held, and the browser says why.
+    if (!hay) {
+      lblDescRP->SetCaption(QStringLiteral("La clave %1 no está en el catálogo de residuos peligrosos").arg(clave));
+      return;
+    }
+    mshCuadriOrigen->SetText(clave + QStringLiteral(": ") + descripcion);
   }
   if (!booMarcasCPR || Catalogo().isEmpty()) return;
   for (const Registro& r : rsCatalogo) {

@@ -1,5 +1,7 @@
 #include "dialogs/emergentes/DespachoGeneral.h"
 
+#include "dialogs/emergentes/TextosCelda.h"
+
 namespace zqv::emergentes {
 
 namespace {
@@ -154,8 +156,8 @@ QStringList Codigos_Otro_Clic(const QString& formaOrigen, int columna) {
   if (formaOrigen == kSolid6 && columna == 6) return kCodigosRes;
   if (formaOrigen == kSolid6 && (columna == 9 || columna == 15)) return {sf};
   if (formaOrigen == kEsta) return {o};
-  if ((formaOrigen == kEsta5 || formaOrigen == kEsta52 || formaOrigen == kEsta62) && columna == 2)
-    return {o, sf};
+  if (formaOrigen == kEsta5 && columna == 2) return {o, sf};
+  if ((formaOrigen == kEsta52 || formaOrigen == kEsta62) && columna == 2) return {kOtraModalidadDestino};
   if (formaOrigen == kEsta6 && columna == 7) return {sf};
   return {};
 }

@@ -95,11 +95,12 @@ QStringList Codigos_Otro_Manejo(const QString& formaOrigen) {
   if (formaOrigen == QLatin1String("frmSec4_1BEsta")) return {o};
   if (formaOrigen == QLatin1String("frmResSolid3")) return res;
   if (formaOrigen == QLatin1String("frmResSolid5")) return QStringList{sf} + res + QStringList{o};
-  if (formaOrigen == QLatin1String("frmSec4_1BEsta5") || formaOrigen == QLatin1String("frmSec4_1BEsta52") ||
-      formaOrigen == QLatin1String("frmSec4_1BEsta6"))
+  if (formaOrigen == QLatin1String("frmSec4_1BEsta5") || formaOrigen == QLatin1String("frmSec4_1BEsta6"))
     return {sf, o};
+  // The destination pop-ups list the modalities, whose other entry is not the frequencies' one.
+  if (formaOrigen == QLatin1String("frmSec4_1BEsta52") || formaOrigen == QLatin1String("frmSec4_1BEsta62"))
+    return {kOtraModalidadDestino};
   if (formaOrigen == QLatin1String("frmResSolid6")) return QStringList{sf} + res;
-  if (formaOrigen == QLatin1String("frmSec4_1BEsta62")) return {o};
   return {};
 }
 

@@ -46,6 +46,10 @@ struct LecturaAreas {
 };
 LecturaAreas Lee_Texto_Areas(const QString& texto);
 
+// The destination modality that asks for its own description (the "other" entry of the
+// modalities' catalogue).
+inline const QString kOtraModalidadDestino = QStringLiteral("OM");
+
 // The codes that carry the other management text for that opener (none for an unknown one).
 QStringList Codigos_Otro_Manejo(const QString& formaOrigen);
 // The piece of an other code: "[Manejo: O:texto]" or "RES-08:texto" by opener.

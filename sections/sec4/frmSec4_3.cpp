@@ -208,6 +208,7 @@ void frmSec4_3::Carga_Almacenes() {
     almacenes = Lee_Almacenes(g.gdbBase, g.gsReporte[0]);
   }
   Configura_Grid();
+  renglonAutomatico_.Olvida();
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   int fila = 2;
@@ -233,7 +234,7 @@ void frmSec4_3::Carga_Almacenes() {
   cambios_.Toma_Guardado();
 }
 
-void frmSec4_3::Agrega_Almacen() {
+void frmSec4_3::Agrega_Almacen(bool delUsuario) {
   int numero = 1;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
     const int valor = core::Entero_Guardado(mshGrid->TextMatrix(r, 1));
@@ -244,13 +245,18 @@ void frmSec4_3::Agrega_Almacen() {
   mshGrid->SetRowHeight(fila, 315);
   mshGrid->SetRow(fila);
   mshGrid->SetCol(1);
-  Marca_Celda_Modificada(*mshGrid);
+  if (delUsuario) {
+    Marca_Celda_Modificada(*mshGrid);
+    renglonAutomatico_.Olvida();
+  } else {
+    renglonAutomatico_.Agregado(*mshGrid);
+  }
   mshGrid->SetTextMatrix(fila, 1, QString::number(numero));
   if (mshGrid->isEnabled() && mshGrid->isVisible()) mshGrid->SetFocus();
 }
 
 void frmSec4_3::cmdAgregar_Click() {
-  Agrega_Almacen();
+  Agrega_Almacen(true);
   mbModificado = true;
 }
 
@@ -331,7 +337,7 @@ void frmSec4_3::Lista_Tecla(ui::ListBox& lista, int& KeyAscii) {
   } else if (KeyAscii == ui::vbKeyReturn) {
     lista.hide();
     if (&lista == List2) {
-      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Almacen();
+      if (mshGrid->Row() == mshGrid->Rows() - 1) Agrega_Almacen(false);
       else mshGrid->SetRow(mshGrid->Row() + 1);
       mshGrid->SetCol(1);
     } else {
@@ -386,7 +392,7 @@ bool frmSec4_3::Verifica_Renglones_Repetidos() {
 void frmSec4_3::Guarda_Almacenes() {
   QList<Almacen> renglones;
   for (int r = 2; r < mshGrid->Rows(); ++r) {
-    if (Verifica_Renglon_Incompleto(r)) continue;
+    if (renglonAutomatico_.Es(*mshGrid, r, 2) || Verifica_Renglon_Incompleto(r)) continue;
     Almacen a;
     a.numero = mshGrid->TextMatrix(r, 1).trimmed();
     if (!mshGrid->TextMatrix(r, 2).trimmed().isEmpty() || !mshGrid->TextMatrix(r, 3).trimmed().isEmpty())
@@ -407,7 +413,8 @@ void frmSec4_3::cmdGuardar_Click() {
   const bool corrige = mbCorrigeCelda;
   mbCorrigeCelda = false;
   bool incompleto = false;
-  for (int r = 2; r < mshGrid->Rows(); ++r) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
+  for (int r = 2; r < mshGrid->Rows(); ++r)
+    if (!renglonAutomatico_.Es(*mshGrid, r, 2)) incompleto = Verifica_Renglon_Incompleto(r) || incompleto;
   mbCorrigeCelda = corrige;
   if (incompleto &&
       ui::MsgBox(QStringLiteral(

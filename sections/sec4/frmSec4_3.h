@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/ui/CambiosPendientes.h"
+#include "core/ui/EdicionGrid.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::ui {
@@ -56,7 +57,9 @@ class frmSec4_3 : public ui::Forma {
   void Construye_Controles();
   void Configura_Grid();
   void Carga_Almacenes();
-  void Agrega_Almacen();
+  // A new warehouse row, numbered next; the user's own (a click on "Agregar") is marked as an
+  // edit, the one Enter adds after the last row is the grid's until something is typed in it.
+  void Agrega_Almacen(bool delUsuario);
   void Oculta_Controles_Edicion();
   bool Verifica_Renglon_Incompleto(int fila);
   bool Verifica_Renglones_Repetidos();
@@ -66,6 +69,7 @@ class frmSec4_3 : public ui::Forma {
   void mshGrid_EnterCell();
 
   bool mbModificado = false;
+  core::RenglonAutomatico renglonAutomatico_;
   bool mbCorrigeCelda = false;
   // Column 1 holds the warehouse numbers the form writes itself, so it is no edit.
   core::CambiosPendientes cambios_{[this] { return core::Contenido_Grid(*mshGrid, 2, {}, 2); }};

@@ -60,6 +60,29 @@ TEST_F(Reparaciones, UnaBaseEntregadaQuedaComoEsta) {
   EXPECT_EQ(Tablas_Distintas(antes, Vuelca_Base(Base())), QStringList());
 }
 
+// A database made before the waste browser offered the generic types, the wastes under
+// management plans and the listings' keys lacks them in its waste catalogue: the load gives them
+// back exactly as shipped, and touches nothing else, a stored report's wastes least of all.
+TEST_F(Reparaciones, UnCatalogoDeResiduosAnteriorRecibeLasClavesQueOfreceElBuscador) {
+  const Volcado entregada = Vuelca_Base(Base());
+  Base().Execute(QStringLiteral("DELETE FROM CATRP WHERE ctrp_id_rp IN ('A2', 'S2', 'PM1', 'PM2', 'PM3', 'PM4') "
+                                "OR ctrp_id_rp IN (SELECT ctrp_id_rp FROM CATRPN5205)"),
+                 dbFailOnError);
+  ASSERT_EQ(Filas(QStringLiteral("SELECT ctrp_id_rp FROM CATRP WHERE ctrp_id_rp IN ('PM1', 'A2', 'E1/01')")),
+            QStringList());
+  Carga();
+  EXPECT_EQ(Tablas_Distintas(entregada, Vuelca_Base(Base())), QStringList());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT ctrp_id_rp, ctrp_desc_rp, ctrp_cat FROM CATRP WHERE ctrp_id_rp = 'PM3'")),
+            QStringList{QStringLiteral("PM3/Lámparas fluorescentes/1")});
+  EXPECT_EQ(Completa_Catalogo_Residuos(Base()), 0) << "a repaired catalogue is left as it is";
+  // A key the database already holds keeps its own description.
+  Base().Execute(QStringLiteral("UPDATE CATRP SET ctrp_desc_rp = 'Aceite de transformador' WHERE ctrp_id_rp = 'A2'"),
+                 dbFailOnError);
+  Carga();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT ctrp_desc_rp FROM CATRP WHERE ctrp_id_rp = 'A2'")),
+            QStringList{QStringLiteral("Aceite de transformador")});
+}
+
 TEST_F(Reparaciones, UnaBaseDanadaSeReparaUnaVezYDespuesNoSeToca) {
   const Volcado entregada = Vuelca_Base(Base());
 

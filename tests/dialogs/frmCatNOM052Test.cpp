@@ -131,18 +131,22 @@ TEST_F(CatNOM052, ListadosTresYCincoYElCatalogoDeProductosManejados) {
   EXPECT_EQ(b->lstListaRP->ListCount(), 0);
   Elige(b->cboFiltro[3], "Papelera");
   ASSERT_EQ(b->lstListaRP->ListCount(), 1);
+  forma.mshGrid->SetText(QStringLiteral("RPA1: Formaldehído"));
   EligeResiduo(b->lstListaRP, "RPI3");
-  // No row in the key catalogue: the cell is emptied; marks are off for this caller.
-  EXPECT_EQ(forma.Celda(1, 3), "");
+  // No row in the key catalogue: the earlier pick stays and the browser says why; marks are off
+  // for this caller.
+  EXPECT_EQ(forma.Celda(1, 3), "RPA1: Formaldehído");
+  EXPECT_EQ(b->lblDescRP->Caption(), "La clave RPI3 no está en el catálogo de residuos peligrosos");
   EXPECT_EQ(Marcas(), "---------");
 
-  // Products under a handling plan fill the list at once; an unknown category writes nothing.
+  // Products under a handling plan fill the list at once; an unknown category writes nothing
+  // and leaves what the cell held.
   Elige(b->cboFiltro[0], "4.9b");
   EXPECT_EQ(b->lstListaRP->ListCount(), 2);
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(b->cboFiltro[i]->isEnabled());
   forma.mshGrid->SetText(QStringLiteral("viejo"));
   EligeResiduo(b->lstListaRP, "PM1");
-  EXPECT_EQ(forma.Celda(1, 3), "");
+  EXPECT_EQ(forma.Celda(1, 3), "viejo");
 }
 
 TEST_F(CatNOM052, ClavesGenericasYElOtroTexto) {

@@ -12,6 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TreeView.h"
 #include "sections/sec4/empresas43/frmSec4_3_Fix.h"
+#include "sections/sec4/frmSec4_3.h"
 #include "sections/sec4/frmSec4_3P2.h"
 #include "tests/support/Herramientas.h"
 #include "tests/ventanas/EntradaReal.h"
@@ -133,6 +134,42 @@ TEST_F(RenglonQueEmpiezaEnter, LosResiduosDeUnAlmacenGuardanElRenglonLlenado) {
   ASSERT_TRUE(residuos) << "los residuos del almacén no se volvieron a abrir";
   EXPECT_EQ(residuos->mshGrid->TextMatrix(2, 2), QStringLiteral("42"));
   EXPECT_EQ(residuos->mshGrid->TextMatrix(2, 6), QStringLiteral("OFICIO 12:2025"));
+}
+
+// Table 4.2.2's warehouses, a new one: its kind marked, its local, ventilation and lighting chosen
+// in their lists by a key and Enter; Enter on the lighting, the row's last list, starts the next
+// row. Guardar stores the warehouse filled without asking about that blank row, and the window
+// opened again shows it.
+TEST_F(RenglonQueEmpiezaEnter, LaTablaDeAlmacenesGuardaElRenglonLlenado) {
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  Ejecuta(QStringLiteral("DELETE FROM CARALMAC WHERE caal_clve_sis = ?"), {kClave});
+  const auto abre = [&] { return qobject_cast<sec4::frmSec4_3*>(Abre(QStringLiteral("frmSec4_3"))); };
+  QPointer<sec4::frmSec4_3> almacenes = abre();
+  ASSERT_TRUE(almacenes && almacenes->Visible());
+  ui::FlexGrid& grid = *almacenes->mshGrid;
+  ASSERT_EQ(grid.Rows(), 3);
+  Llena_Celda(grid, 2, 2, QStringLiteral("X"));
+  Llena_Celda(grid, 2, 4, QStringLiteral("LC"));
+  Llena_Celda(grid, 2, 5, QStringLiteral("VF"));
+  Llena_Celda(grid, 2, 6, QStringLiteral("NE"));
+  ASSERT_TRUE(Hasta([&] { return grid.Rows() == 4; })) << "Enter en la iluminación no empezó otro renglón";
+  ASSERT_EQ(QStringList({grid.TextMatrix(2, 2), grid.TextMatrix(2, 4), grid.TextMatrix(2, 5), grid.TextMatrix(2, 6)}),
+            QStringList({QStringLiteral("X"), QStringLiteral("LC"), QStringLiteral("VF"), QStringLiteral("NE")}));
+
+  const int desde = int(servicio->Mensajes().size());
+  real::Clic(almacenes->cmdGuardar);
+  Deja_Vigilar();
+  EXPECT_TRUE(Faltantes_Desde(desde).isEmpty()) << "Guardar dijo: " << Faltantes_Desde(desde).join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(Lee(QStringLiteral("SELECT caal_tial || caal_cval || caal_cvav || caal_cvai FROM CARALMAC WHERE caal_clve_sis = ?"),
+                {kClave}),
+            QStringLiteral("BJLCVFNE"));
+  Cierra(almacenes);
+  almacenes = abre();
+  ASSERT_TRUE(almacenes && almacenes->Visible());
+  EXPECT_EQ(almacenes->mshGrid->Rows(), 3);
+  EXPECT_EQ(almacenes->mshGrid->TextMatrix(2, 5), QStringLiteral("VF"));
+  Cierra(almacenes);
 }
 
 }  // namespace

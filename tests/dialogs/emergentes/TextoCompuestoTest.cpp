@@ -191,7 +191,10 @@ TEST(CeldaManejo, PorFormaDeOrigen) {
       {"frmResSolid5", {{Q("SF"), true}, {Q("D"), true}}, "9", "D"},
       // for this opener the frequency O is an ordinary code
       {"frmResSolid6", {{Q("O"), true}, {Q("M"), true}}, "t", "O,M"},
-      {"frmSec4_1BEsta62", {{Q("SF"), true}, {Q("O"), true}}, "t", "SF,O:t"},
+      // the destination modalities' other entry is the catalogue's "OM"
+      {"frmSec4_1BEsta62", {{Q("OM"), true}}, "Relleno propio", "OM:Relleno propio"},
+      {"frmSec4_1BEsta52", {{Q("RC"), false}, {Q("OM"), true}}, "t", "OM:t"},
+      {"frmSec4_1BEsta62", {{Q("O"), true}}, "t", "O"},
       {"otraForma", {{Q("O"), true}}, "t", "O"},
   };
   for (const Caso& c : casos)

@@ -360,7 +360,8 @@ TEST_F(EditorGeneral, QueCodigosAbrenLaOtraCajaSegunFormaYColumna) {
   const std::vector<Caso> casos = {
       {"frmSec4_1BEsta6", 7, 7, "O", false}, {"frmSec4_1BEsta6", 7, 7, "SF", true},
       {"frmSec4_1BEsta5", 2, 2, "O", true},  {"frmSec4_1BEsta5", 2, 2, "SF", true},
-      {"frmSec4_1BEsta5", 2, 2, "D", false}, {"frmSec4_1BEsta62", 2, 2, "OM", false},
+      {"frmSec4_1BEsta5", 2, 2, "D", false}, {"frmSec4_1BEsta62", 2, 2, "OM", true},
+      {"frmSec4_1BEsta52", 2, 2, "OM", true}, {"frmSec4_1BEsta62", 2, 2, "RS", false},
       {"frmResSolid6", 9, 9, "SF", true},    {"frmResSolid6", 9, 9, "O", false},
       {"frmResSolid6", 9, 15, "SF", true},
   };
@@ -372,6 +373,21 @@ TEST_F(EditorGeneral, QueCodigosAbrenLaOtraCajaSegunFormaYColumna) {
     EXPECT_EQ(Caja("txtOtroManejo")->Enabled(), c.abre);
     EXPECT_EQ(Celda(), Q(c.codigo));
     EXPECT_EQ(grid->Col(), c.columnaGrid);  // written into the current cell
+    editor->Done();
+  }
+}
+
+// The destinations' "Otro manejo": its box opens, takes the keys, and the text follows the code
+// into the cell.
+TEST_F(EditorGeneral, OtroManejoDeLosDestinosAbreSuCaja) {
+  for (const char* forma : {"frmSec4_1BEsta52", "frmSec4_1BEsta62"}) {
+    SCOPED_TRACE(forma);
+    Abre(forma, 2);
+    Clic(Lista("lvwManejo"), Q("OM"));
+    ASSERT_TRUE(Caja("txtOtroManejo")->Enabled());
+    EXPECT_EQ(Enfocado(), Q("txtOtroManejo"));
+    QTest::keyClicks(Caja("txtOtroManejo"), Q("Relleno propio"));
+    EXPECT_EQ(Celda(), Q("OM:Relleno propio"));
     editor->Done();
   }
 }
