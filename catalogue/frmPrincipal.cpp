@@ -1,5 +1,6 @@
 #include "catalogue/frmPrincipal.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFont>
 #include <QFontMetrics>
@@ -57,6 +58,8 @@ constexpr int kArribaBotones = 1560;
 constexpr int kSeparacionBotones = 840;
 constexpr int kAnchoBoton = 1815;
 constexpr int kAltoBoton = 555;
+// How often a list the held file kept from loading looks whether the file is free again (ms).
+constexpr int kIntervaloReintento = 1000;
 // Extra room a list column gets beyond its heading.
 constexpr int kMargenColumna = 160;
 
@@ -95,7 +98,11 @@ bool frmPrincipal::Atiende(F&& trabajo) {
   return zqv::ui::Atiende_Error_Sistema(Name(), std::forward<F>(trabajo));
 }
 
-frmPrincipal::frmPrincipal() : Forma(kNombreForma) { Crea_Controles(); }
+frmPrincipal::frmPrincipal() : Forma(kNombreForma) {
+  Crea_Controles();
+  reintento_.setInterval(kIntervaloReintento);
+  connect(&reintento_, &QTimer::timeout, this, &frmPrincipal::Reintenta_Lectura);
+}
 
 frmPrincipal::~frmPrincipal() = default;
 
@@ -313,8 +320,44 @@ void frmPrincipal::Carga_Forma() {
     move(pantalla->availableGeometry().center() - rect().center());
   Show();
 
-  Repara_Base_Antes_De_Lista(g.gdbBase);
+  // The commands and the years stand before the file is read: a file held by another program
+  // stops the reading, never the way to try again or to leave.
+  for (int i = 0; i < 6; ++i) Muestra_Imagen_Boton(i, false);
+  Habilita_Comandos_Reporte(true);
+  Llena_Anios();
+  CboAnioCaptura->SetText(QString::number(g.gnAnioReporte != 0 ? int(g.gnAnioReporte) : Anio_Actual()));
+  listaPendiente_ = true;
+  basePendiente_ = true;
+  try {
+    Lee_Base();
+  } catch (const std::exception& e) {
+    Enfoca_Primer_Comando();
+    // Read again once the file is free, and in any case at the user's next command.
+    if (zqv::db::FallaDe(e) != zqv::db::FallaArchivo::Ninguna) reintento_.start();
+    throw;
+  } catch (...) {
+    Enfoca_Primer_Comando();
+    throw;
+  }
+  Enfoca_Primer_Comando();
+}
 
+void frmPrincipal::Lee_Base() {
+  core::Globales& g = G();
+  Lee_Lista();
+  zqv::ui::FormaOcupada ocupada(*this);
+  Repara_Base_Tras_Anio(g.gdbBase);
+  Actualiza_Textos_Criterios(g.gdbBase);
+  Repara_Base_Tras_Textos(g.gdbBase);
+  basePendiente_ = false;
+  reintento_.stop();
+}
+
+void frmPrincipal::Lee_Lista() {
+  core::Globales& g = G();
+  zqv::ui::FormaOcupada ocupada(*this);
+  Repara_Base_Antes_De_Lista(g.gdbBase);
+  if (!listaPendiente_) return;
   Cierra_Reportes();
   rsReportes = Abre_Lista_Reportes(g.gdbBase);
   if (Hay_Reportes()) {
@@ -327,13 +370,11 @@ void frmPrincipal::Carga_Forma() {
     Habilita_Comandos_Reporte(false);
     Llena_Anios();
   }
-
   CboAnioCaptura->SetText(QString::number(g.gnAnioReporte != 0 ? int(g.gnAnioReporte) : Anio_Actual()));
+  listaPendiente_ = false;
+}
 
-  Repara_Base_Tras_Anio(g.gdbBase);
-  Actualiza_Textos_Criterios(g.gdbBase);
-  Repara_Base_Tras_Textos(g.gdbBase);
-
+void frmPrincipal::Enfoca_Primer_Comando() {
   for (zqv::ui::CommandButton* boton : cmdComando_) {
     if (boton->Enabled() && boton->isVisibleTo(this)) {
       boton->SetFocus();
@@ -343,7 +384,49 @@ void frmPrincipal::Carga_Forma() {
   }
 }
 
+void frmPrincipal::Reintenta_Lectura() {
+  if (!basePendiente_) {
+    reintento_.stop();
+    return;
+  }
+  // Never under a message or a command that runs, nor while the window goes: only once the
+  // file is free, since the reading would otherwise wait for it with the window still.
+  if (Ignora_Usuario() || QApplication::activeModalWidget() || !G().gdbBase.Escritura_Libre()) return;
+  try {
+    Lee_Base();
+  } catch (const std::exception& e) {
+    // Taken again meanwhile: the next look tries again. Any other failure is told once.
+    if (zqv::db::FallaDe(e) != zqv::db::FallaArchivo::Ninguna) return;
+    reintento_.stop();
+    zqv::ui::Informa_Error_Sistema(e, Name() + QStringLiteral(" Reintenta_Lectura"));
+  }
+}
+
+bool frmPrincipal::Lista_Leida() {
+  if (!listaPendiente_) return true;
+  // The rest of the load is left to the look for a free file: the command needs the list alone.
+  Atiende([this] { Lee_Lista(); });
+  return !listaPendiente_;
+}
+
+bool frmPrincipal::Ignora_Usuario() const {
+  return Ocupada() || saliendo_ || Timer2_->Enabled() || Timer3_->Enabled();
+}
+
+void frmPrincipal::Empieza_Salida(bool abreReporte) {
+  // The window only fades out and unloads from here on: its list and commands are no longer the
+  // user's, so that nothing raises a message over a window about to go.
+  booAbreReporte = abreReporte;
+  saliendo_ = true;
+  reintento_.stop();
+  mshGrid->setEnabled(false);
+  CboAnioCaptura->SetEnabled(false);
+  Timer1->SetEnabled(false);
+  Timer2_->SetEnabled(true);
+}
+
 void frmPrincipal::Form_Unload(int& Cancel) {
+  reintento_.stop();
   Timer1->SetEnabled(false);
   Timer2_->SetEnabled(false);
   Timer3_->SetEnabled(false);
@@ -380,6 +463,10 @@ void frmPrincipal::Form_Unload(int& Cancel) {
     Cancel = 1;
     transP = 255;
     core::Transparencia_Ventana(this, transP);
+    saliendo_ = false;
+    mshGrid->setEnabled(true);
+    CboAnioCaptura->SetEnabled(true);
+    if (basePendiente_) reintento_.start();
   }
 }
 
@@ -432,6 +519,9 @@ void frmPrincipal::Timer2_Timer() {
     transP = core::Baja_Transparencia(transP, pasoTransparencia_);
     core::Transparencia_Ventana(this, transP);
   } else {
+    // A message still open over the program waits for its answer with the code that raised it
+    // beneath: the window goes once it is answered.
+    if (QApplication::activeModalWidget()) return;
     Timer2_->SetEnabled(false);
     Unload();
   }
@@ -554,6 +644,7 @@ void frmPrincipal::Llena_Forma_Inicio() {
   } else {
     Habilita_Comandos_Reporte(false);
   }
+  listaPendiente_ = false;
 }
 
 void frmPrincipal::Habilita_Comandos_Reporte(bool habilita) {
@@ -597,7 +688,11 @@ void frmPrincipal::Muestra_Datos_Reporte() {
 }
 
 void frmPrincipal::mshGrid_Click() {
-  if (Ocupada()) return;
+  if (Ignora_Usuario()) return;
+  if (listaPendiente_) {
+    Lista_Leida();
+    return;
+  }
   if (mshGrid->Row() > 0) Atiende([this] { Muestra_Datos_Reporte(); });
 }
 
@@ -609,7 +704,7 @@ void frmPrincipal::mshGrid_KeyPress(int& KeyAscii) {
 // Year box
 
 void frmPrincipal::CboAnioCaptura_Click() {
-  if (Ocupada()) return;
+  if (Ignora_Usuario()) return;
   Atiende([this] { Revisa_Anio_Elegido(CboAnioCaptura->Text()); });
 }
 
@@ -659,7 +754,10 @@ std::optional<int> frmPrincipal::Anio_Capturado() {
 // Commands
 
 void frmPrincipal::cmdComando_Click(int Index) {
-  if (Ocupada()) return;
+  if (Ignora_Usuario()) return;
+  // A list the held file kept from loading is read first; opening or deleting then waits for the
+  // user to see what the list holds.
+  if (Index != 5 && listaPendiente_ && (!Lista_Leida() || Index == 0 || Index == 4)) return;
   switch (Index) {
     case 0:
       Atiende([this] { Abre_Reporte(); });
@@ -674,9 +772,7 @@ void frmPrincipal::cmdComando_Click(int Index) {
       Elimina_Reporte();
       break;
     case 5:
-      booAbreReporte = false;
-      Timer1->SetEnabled(false);
-      Timer2_->SetEnabled(true);
+      Empieza_Salida(false);
       break;
     default:
       break;
@@ -701,9 +797,7 @@ void frmPrincipal::Abre_Reporte() {
   if (g.gsJurisdiccion.isEmpty()) g.gsJurisdiccion = QStringLiteral("E");
   rsReportes->SetAbsolutePosition(mshGrid->Row() - 1);
   g.gsReporte[1] = core::Texto_Campo((*rsReportes)[QStringLiteral("esta_nra")]);
-  booAbreReporte = true;
-  Timer1->SetEnabled(false);
-  Timer2_->SetEnabled(true);
+  Empieza_Salida(true);
 }
 
 void frmPrincipal::Nuevo_Reporte() {
@@ -717,10 +811,8 @@ void frmPrincipal::Nuevo_Reporte() {
   g.gsSeleccion[2] = QStringLiteral("S");
   g.gsReporte[0].clear();
   g.gsReporte[1].clear();
-  booAbreReporte = true;
-  Timer1->SetEnabled(false);
-  Timer2_->SetEnabled(true);
   g.gnAnioReporte = short(anio);
+  Empieza_Salida(true);
 }
 
 void frmPrincipal::Elimina_Reporte() {
@@ -774,7 +866,7 @@ void frmPrincipal::imgBoton_MouseMove(int Index) {
 }
 
 void frmPrincipal::imgBoton_Click(int Index) {
-  if (Ocupada()) return;
+  if (Ignora_Usuario()) return;
   if (!cmdComando_[Index]->Enabled()) {
     if (Index + 1 < 6) cmdComando_[Index + 1]->SetFocus();
     return;
@@ -873,7 +965,7 @@ void frmPrincipal::Cambia_Jurisdiccion(bool estatal) {
 }
 
 void frmPrincipal::optJurisdic_Click(int Index) {
-  if (!G().gbEdicionEstatal || !optJurisdic_[Index]->Visible()) return;
+  if (Ignora_Usuario() || !G().gbEdicionEstatal || !optJurisdic_[Index]->Visible()) return;
   G().gsJurisdiccion = Index == 0 ? QStringLiteral("F") : QStringLiteral("E");
   Cambia_Jurisdiccion(Index == 1);
 }

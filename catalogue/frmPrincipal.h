@@ -4,6 +4,7 @@
 // and rewrites the criterion texts. Opening or creating a report unloads it and hands over to the
 // main frame and the section menu; closing it any other way ends the program.
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <optional>
 
@@ -86,6 +87,20 @@ class frmPrincipal : public zqv::ui::Forma {
  private:
   void Crea_Controles();
   void Carga_Forma();
+  // The load's repairs, list and criterion texts, each part not yet done; errors pass to the
+  // caller, and what failed stays to be done.
+  void Lee_Base();
+  // The repairs the list needs and the list itself.
+  void Lee_Lista();
+  void Enfoca_Primer_Comando();
+  // The reading again of a load the file stopped, once the file is free.
+  void Reintenta_Lectura();
+  // Reads the list when the load could not; false (the user told) when it still cannot.
+  bool Lista_Leida();
+  // The user's clicks and keys do nothing meanwhile: a command runs, or the window is going.
+  bool Ignora_Usuario() const;
+  // The window fades out and unloads, to open a report or to end the program.
+  void Empieza_Salida(bool abreReporte);
   void cmdComando_Click(int Index);
   void cmdComando_GotFocus(int Index);
   void CboAnioCaptura_Click();
@@ -146,6 +161,11 @@ class frmPrincipal : public zqv::ui::Forma {
   // Set while the load runs: the fade-in waits for its end.
   bool cargando_ = false;
   bool cerrando_ = false;
+  bool saliendo_ = false;
+  // What the load could not do on a file that failed: the list, and the repairs with it.
+  bool listaPendiente_ = false;
+  bool basePendiente_ = false;
+  QTimer reintento_;
 };
 
 // Registers the catalogue's windows by name ("frmPrincipal") so that the start-up and the other

@@ -113,6 +113,21 @@ int Statement::Execute(const QVariantList& valores) {
 // Database
 
 QString Database::Name() const { return d_ && d_->con ? d_->con->Ruta() : QString(); }
+
+bool Database::Escritura_Libre() const {
+  const QString ruta = Name();
+  if (ruta.isEmpty()) return false;
+  // A connection of its own, which gives up at once where the program's would wait for the file.
+  sqlite3* db = nullptr;
+  bool libre = sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  if (libre) {
+    sqlite3_busy_timeout(db, 0);
+    libre = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (libre) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close_v2(db);
+  return libre;
+}
 bool Database::IsOpen() const { return d_ && d_->con && d_->con->Handle(); }
 std::shared_ptr<Conexion> Database::ConexionSql() const { return Viva(d_); }
 

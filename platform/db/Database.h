@@ -93,6 +93,9 @@ class Database {
   // Full path of the file.
   QString Name() const;
   bool IsOpen() const;
+  // Whether the file could be written now, looked at without waiting for it: false while another
+  // program holds it (as its BEGIN EXCLUSIVE or BEGIN IMMEDIATE does) or it cannot be opened.
+  bool Escritura_Libre() const;
   void Close();
 
   // One action statement. Without options a row that a unique key, a required value or a

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,7 +51,8 @@ Forma::~Forma() {
   g_cargadas.removeAll(this);
   // The pop-ups have no reason to stay once their opener is gone; nobody is left to answer for
   // them.
-  for (const QPointer<Forma>& e : emergentes_)
+  // Each unload takes its pop-up out of the list: the walk goes over a copy.
+  for (const QPointer<Forma>& e : QList<QPointer<Forma>>(emergentes_))
     if (e && e->cargada_ && !e->descargando_) e->Descarga(vbFormOwner, false);
   if (sub_) {
     // The sub-window must not delete this form a second time.
@@ -320,8 +322,22 @@ bool Forma::Descarga(int modo, bool consulta) {
   abridor_ = nullptr;
   if (estaba) emit Oculta();
   emit Descargada();
-  if (liberar_ && vivo) deleteLater();
+  if (liberar_ && vivo) Libera();
   return true;
+}
+
+void Forma::Libera() {
+  // Loaded again meanwhile: the window is in use once more.
+  if (cargada_) return;
+  // A message the window raised may still wait for its answer, with the code that raised it on
+  // the stack beneath the box: the window goes only once every such box has.
+  for (QDialog* caja : findChildren<QDialog*>())
+    if (caja->isVisible()) {
+      connect(caja, &QObject::destroyed, this, &Forma::Libera,
+              Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+      return;
+    }
+  deleteLater();
 }
 
 bool Forma::ConsultaCierre(int modo) {

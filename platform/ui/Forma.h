@@ -172,6 +172,8 @@ class Forma : public QWidget {
   // Unload's work; `consulta`: ConsultaCierre first (a pop-up whose opener was destroyed goes
   // unasked).
   bool Descarga(int modo, bool consulta);
+  // Deletes the unloaded window once no message box it raised is still open.
+  void Libera();
   bool Consulta(int modo);
   // The pop-ups of the main frame stay above their opener when it comes in front.
   void Sube_Emergentes();

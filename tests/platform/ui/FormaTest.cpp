@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,6 +85,52 @@ TEST(Forma, CerrarLaVentanaPreguntaQueryUnloadConElModoDeMenuDeControl) {
   f.cancelarConsulta = 0;
   EXPECT_TRUE(f.close());
   EXPECT_FALSE(f.Cargada());
+}
+
+// A window unloaded while a message it raised waits for its answer (a timer's unload under the
+// box) stays alive until the box is gone: the code that raised the box runs on after the answer.
+TEST(Forma, LaQueSeDescargaBajoSuMensajeViveHastaQueElMensajeSeCierra) {
+  QPointer<FormaDePrueba> forma = new FormaDePrueba(QStringLiteral("frmPrincipal"));
+  forma->SetLiberarAlDescargar(true);
+  forma->Show();
+  QPointer<QMessageBox> caja = new QMessageBox(QMessageBox::Information, QStringLiteral("ZQVE"),
+                                               QStringLiteral("No coinciden los tipos"), QMessageBox::Ok, forma);
+  bool vivaBajoLaCaja = false;
+  QTimer::singleShot(0, [&] {
+    forma->Unload();
+    // Whatever deferred deletions the box's own event loop carries out meanwhile.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vivaBajoLaCaja = !forma.isNull() && !caja.isNull();
+    if (caja) caja->accept();
+  });
+  caja->exec();
+  EXPECT_TRUE(vivaBajoLaCaja);
+  ASSERT_TRUE(forma);
+  EXPECT_FALSE(forma->Cargada());
+  delete caja.data();
+  EXPECT_TRUE(zqv::pruebas::Hasta([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return forma.isNull();
+  }));
+}
+
+// A window destroyed takes every pop-up opened from it along, however many.
+TEST(Forma, LaDestruidaDescargaATodasSusEmergentes) {
+  auto* abridor = new FormaDePrueba(QStringLiteral("frmSec1_1"));
+  abridor->Show();
+  QList<QPointer<FormaDePrueba>> emergentes;
+  for (int i = 0; i < 4; ++i) {
+    auto* e = new FormaDePrueba(QStringLiteral("frmEmergente%1").arg(i));
+    e->Show();
+    e->Abierta_Desde(*abridor);
+    emergentes << e;
+  }
+  delete abridor;
+  for (const QPointer<FormaDePrueba>& e : emergentes) {
+    ASSERT_TRUE(e);
+    EXPECT_FALSE(e->Cargada()) << e->Name().toStdString();
+  }
+  qDeleteAll(emergentes);
 }
 
 TEST(Forms, BuscaFormasCargadasPorNombreYDescargaTodasMenosUna) {
