@@ -17,6 +17,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
@@ -193,6 +194,8 @@ void frmsec3_21::Form_Load() {
 }
 
 void frmsec3_21::imgTipo_Click() {
+  // The file is taken for reading before anything of the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   imgTipo->SetPicture(Imagen_Transferencia(true));
   imgTipo->SetTag(QStringLiteral("217"));
   fmeTipo->SetTag(QStringLiteral("0"));
@@ -250,6 +253,7 @@ int frmsec3_21::Siguiente_Numero() {
 }
 
 void frmsec3_21::Llena_Descargas() {
+  const core::LlenadoEntero llenado(*this);
   Oculta_Controles_Captura();
   Encabezados_Descargas();
   auto& g = core::G();
@@ -348,8 +352,9 @@ void frmsec3_21::cmdCancelar_Click() {
       cmdGuardar_Click();
       break;
     case ui::vbNo:
-      bModificado = false;
+      // Dropped only once the stored rows are shown again: a fill the file stopped keeps them.
       Llena_Descargas();
+      bModificado = false;
       break;
     default:
       break;
