@@ -563,7 +563,9 @@ void frmsec3_21::cmdGuardar_Click() {
   // stored discharges are still judged after a declined balance.
   ResultadoGuardado resultado = ResultadoGuardado::Fallido;
   core::Guarda_Con_Criterios(
-      QStringLiteral("frmsec3_21 Guardar"), [this] { bModificado = true; },
+      QStringLiteral("frmsec3_21 Guardar"),
+      // Undone, the window counts as unsaved what it counted so before the save.
+      [this, antes = bModificado] { bModificado = antes; },
       [&] {
         resultado = Guarda_Descargas();
         if (resultado == ResultadoGuardado::Escrito) Llena_Descargas();

@@ -6,6 +6,7 @@
 
 #include "core/ui/CambiosPendientes.h"
 #include "core/ui/LlenadoEntero.h"
+#include "core/ui/RegistroCriterios.h"
 #include "platform/db/Database.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
@@ -103,6 +104,66 @@ INSTANTIATE_TEST_SUITE_P(
                       FallaDeLlenado{"ErrorAMedias", [](VentanaDeTabla&, OtroPrograma&) {},
                                      [] { throw std::runtime_error("lectura fallida"); }}),
     [](const ::testing::TestParamInfo<FallaDeLlenado>& i) { return std::string(i.param.nombre); });
+
+// A save that reloads what it wrote, then meets an error that is no failure of the file (a trigger
+// refusing the criteria's write): nothing is stored, and the window still counts the typed name as
+// unsaved, so that closing asks.
+TEST_F(VentanaDeTabla, UnGuardadoDeshechoPorOtroErrorDejaLosCambiosSinGuardar) {
+  Base().Execute(QStringLiteral("CREATE TRIGGER prueba_criterio BEFORE INSERT ON CRITREPORT BEGIN "
+                                "SELECT RAISE(ABORT, 'prueba de criterio'); END"),
+                 db::dbFailOnError);
+  const auto guarda = [&] {
+    Base().Execute(QStringLiteral("UPDATE PRODUCTO SET prod_nomb = ? WHERE prod_nomb = 'VARILLA'"),
+                   {grid->TextMatrix(2, 1)}, db::dbFailOnError);
+    Llena();
+    return true;
+  };
+  const auto criterios = [&] {
+    Base().Execute(QStringLiteral("INSERT INTO CRITREPORT (ctre_clve_sis, crte_id_crit) VALUES (?, 32)"),
+                   {core::G().gsReporte[0]}, db::dbFailOnError);
+  };
+  EXPECT_ANY_THROW(core::Guarda_Con_Criterios(QStringLiteral("prueba"), cambios, guarda, criterios));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PRODUCTO WHERE prod_nomb = 'VARILLA'")), 1);
+  EXPECT_TRUE(cambios.Hay_Cambios());
+  // The same through a window that keeps its own mark of unsaved edits.
+  bool modificado = true;
+  EXPECT_ANY_THROW(core::Guarda_Con_Criterios(
+      QStringLiteral("prueba"), [&] { modificado = true; },
+      [&] {
+        guarda();
+        modificado = false;
+        return true;
+      },
+      criterios));
+  EXPECT_TRUE(modificado);
+  // Without the trigger the save is kept, and so is what the window took for stored.
+  Base().Execute(QStringLiteral("DROP TRIGGER prueba_criterio"), db::dbFailOnError);
+  EXPECT_TRUE(core::Guarda_Con_Criterios(QStringLiteral("prueba"), cambios, guarda, criterios));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PRODUCTO WHERE prod_nomb = 'BARRA'")), 1);
+  EXPECT_FALSE(cambios.Hay_Cambios());
+}
+
+// What a window took for stored inside a transaction holds only as the transaction does: kept by
+// the outermost level, undone with any level around it.
+TEST_F(VentanaDeTabla, ElRegistroDeLoGuardadoSigueASuTransaccion) {
+  const QStringList cargado = cambios.Guardado();
+  {
+    db::Transaccion fuera(Base());
+    {
+      db::Transaccion dentro(Base());
+      cambios.Toma_Guardado();
+      dentro.Commit();
+    }
+    EXPECT_FALSE(cambios.Hay_Cambios());
+  }
+  EXPECT_EQ(cambios.Guardado(), cargado);
+  {
+    db::Transaccion fuera(Base());
+    cambios.Toma_Guardado();
+    fuera.Commit();
+  }
+  EXPECT_FALSE(cambios.Hay_Cambios());
+}
 
 }  // namespace
 }  // namespace zqv::pruebas
