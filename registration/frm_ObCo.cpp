@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ErrorEnSistema.h"
@@ -94,6 +95,7 @@ void frm_ObCo::Form_Load() {
 }
 
 void frm_ObCo::Llena_Forma1() {
+  const core::LlenadoEntero llenado(*this);
   txtObserv->SetText(QString());
   txtComent->SetText(QString());
   db::Recordset rs = G().gdbBase.OpenRecordset(

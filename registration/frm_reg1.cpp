@@ -17,6 +17,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
@@ -461,6 +462,7 @@ void frm_reg1::Bloquea_Campos_Registro() {
 }
 
 void frm_reg1::Llena_Forma_Registro() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = G();
   const QString nra = g.gsReporte[1];
   // The open year's row, else the latest year's.

@@ -11,6 +11,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroCriterios.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -360,6 +361,7 @@ bool frm_reg2::Muestra_Direccion(const QString& persona, bool establecimiento) {
 }
 
 void frm_reg2::Llena_Forma2() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = G();
   const QString nra = g.gsReporte[1];
   const QString anio = QString::number(g.gnAnioReporte);

@@ -15,6 +15,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroCriterios.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -276,6 +277,7 @@ void frm_reg3::Limpia_Forma_Registro3() {
 }
 
 void frm_reg3::Llena_Forma_Registro3() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = G();
   db::Database& base = g.gdbBase;
   const QString nra = g.gsReporte[1];

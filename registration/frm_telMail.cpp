@@ -7,6 +7,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -188,6 +189,7 @@ void frm_telMail::Muestra_Controles_Telefono(bool mostrar) {
 }
 
 void frm_telMail::Llena_Lista_Telefonos() {
+  const core::LlenadoEntero llenado(*this);
   lstDat->Clear();
   for (const QString& entrada : Entradas_Telefonos(G().gdbBase, Dueno(strTipoPersona), Es_Fax()))
     lstDat->AddItem(entrada);

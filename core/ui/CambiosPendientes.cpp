@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "core/Globales.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ServicioUI.h"
@@ -53,9 +55,25 @@ QStringList Contenido_Controles(const QWidget& forma, const std::function<bool(c
   return contenido;
 }
 
+void CambiosPendientes::Marca(QStringList guardado) {
+  auto& base = G().gdbBase;
+  if (base.IsOpen() && guardado != guardado_)
+    base.Al_Deshacer([vivo = std::weak_ptr<CambiosPendientes*>(vivo_), antes = guardado_] {
+      if (const auto cambios = vivo.lock()) (*cambios)->guardado_ = antes;
+    });
+  guardado_ = std::move(guardado);
+}
+
 void CambiosPendientes::Toma_Guardado_Salvo(const QStringList& sinGuardar) {
-  guardado_ = contenido_();
-  for (const QString& entrada : sinGuardar) guardado_.removeOne(entrada);
+  QStringList guardado = contenido_();
+  for (const QString& entrada : sinGuardar) guardado.removeOne(entrada);
+  Marca(std::move(guardado));
+}
+
+void CambiosPendientes::Quita_Guardado(const QString& entrada) {
+  QStringList guardado = guardado_;
+  guardado.removeOne(entrada);
+  Marca(std::move(guardado));
 }
 
 bool CambiosPendientes::Confirma(const std::function<void()>& guarda) {

@@ -5,6 +5,7 @@
 // deleting rows) counts without each editor having to mark it.
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/ui/PreguntaGuardar.h"
 
@@ -39,25 +40,34 @@ QStringList Contenido_Controles(const QWidget& forma, const std::function<bool(c
 class CambiosPendientes {
  public:
   explicit CambiosPendientes(std::function<QStringList()> contenido) : contenido_(std::move(contenido)) {}
-  // What the form shows now is what is stored (after a load or a save).
-  void Toma_Guardado() { guardado_ = contenido_(); }
+  CambiosPendientes(const CambiosPendientes&) = delete;
+  CambiosPendientes& operator=(const CambiosPendientes&) = delete;
+  // What the form shows now is what is stored (after a load or a save). Taken while a command's
+  // transaction is open (a save that reloads what it wrote), it holds only if the command is kept:
+  // undone, for whatever reason, the record goes back to what it was, and what the form shows
+  // counts as unsaved edits again.
+  void Toma_Guardado() { Marca(contenido_()); }
   // The same after a save that left out the entries `sinGuardar` (as the contents give them: rows
   // its checks marked), which stay unsaved edits.
   void Toma_Guardado_Salvo(const QStringList& sinGuardar);
   // One stored entry, as the contents gave it, was deleted from the database; edits elsewhere stay.
-  void Quita_Guardado(const QString& entrada) { guardado_.removeOne(entrada); }
+  void Quita_Guardado(const QString& entrada);
   bool Hay_Cambios() const { return contenido_() != guardado_; }
   // What was last stored, and putting it back after a save that was undone: what the form shows
   // then counts as edits again.
   const QStringList& Guardado() const { return guardado_; }
-  void Restaura_Guardado(QStringList guardado) { guardado_ = std::move(guardado); }
+  void Restaura_Guardado(QStringList guardado) { Marca(std::move(guardado)); }
   // Before closing or switching: asks when there are changes; Sí runs `guarda` and goes on only
   // when nothing is left unsaved. True when the form may go on.
   bool Confirma(const std::function<void()>& guarda);
 
  private:
+  void Marca(QStringList guardado);
+
   std::function<QStringList()> contenido_;
   QStringList guardado_;
+  // Lives as long as the record: an undo that comes after it finds it gone.
+  std::shared_ptr<CambiosPendientes*> vivo_ = std::make_shared<CambiosPendientes*>(this);
 };
 
 // An option button `nueva` was just chosen over `anterior` (null when none was) while the form may

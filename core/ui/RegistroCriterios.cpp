@@ -33,13 +33,22 @@ bool Guarda_Con_Criterios(const QString& origen, const std::function<void()>& de
                           const std::function<bool()>& guarda, const std::function<void()>& criterios) {
   ui::MensajesEnEspera mensajes;
   bool escrito = false;
-  const bool entero = ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, origen, [&] {
-    db::Transaccion transaccion(G().gdbBase);
-    if (!guarda()) return;
-    criterios();
-    transaccion.Commit();
-    escrito = true;
-  });
+  bool entero = false;
+  try {
+    entero = ui::Ejecuta_Orden(ui::ClaseOrden::Guardado, origen, [&] {
+      db::Transaccion transaccion(G().gdbBase);
+      if (!guarda()) return;
+      criterios();
+      transaccion.Commit();
+      escrito = true;
+    });
+  } catch (...) {
+    // Any other error undid the save as well: what the window shows is the user's edits still,
+    // whatever its reload from the undone rows marked, and the error goes on to be told.
+    if (deshecho) deshecho();
+    mensajes.Muestra();
+    throw;
+  }
   // Undone, the rows the window may have reloaded from the save are the user's edits again.
   if (!entero && deshecho) deshecho();
   mensajes.Muestra();

@@ -610,10 +610,34 @@ void EstadoTransaccion::Confirma() {
   if (profundidad_ == 0) throw ErrorBD::DeNumero(3034);
   con_.Ejecuta(QStringLiteral("RELEASE zqv_trans_%1").arg(profundidad_));
   --profundidad_;
+  // Kept in the level around it, the registrations wait on that level now; kept in the file, they
+  // have nothing left to undo.
+  for (auto& [nivel, deshecho] : alDeshacer_) nivel = std::min(nivel, profundidad_);
+  std::erase_if(alDeshacer_, [](const auto& r) { return r.first == 0; });
+}
+
+bool EstadoTransaccion::Al_Deshacer(std::function<void()> deshecho) {
+  if (profundidad_ == 0 || !deshecho) return false;
+  alDeshacer_.emplace_back(profundidad_, std::move(deshecho));
+  return true;
 }
 
 void EstadoTransaccion::Deshace() {
   if (profundidad_ == 0) throw ErrorBD::DeNumero(3034);
+  // What was registered within the level undone runs once the level is gone, whatever the
+  // rollback met; the last registered first, so that each puts back what was there before it.
+  struct Corre {
+    std::vector<std::function<void()>> deshechos;
+    ~Corre() {
+      for (auto it = deshechos.rbegin(); it != deshechos.rend(); ++it) try {
+          (*it)();
+        } catch (...) {
+        }
+    }
+  } corre;
+  for (auto& [nivel, deshecho] : alDeshacer_)
+    if (nivel >= profundidad_) corre.deshechos.push_back(std::move(deshecho));
+  std::erase_if(alDeshacer_, [this](const auto& r) { return r.first >= profundidad_; });
   sqlite3* db = con_.Handle();
   // The engine undoes the whole transaction by itself after some failures of the file (full,
   // input/output): then there is nothing left to roll back at any level. The level goes whatever
@@ -643,6 +667,7 @@ void EstadoTransaccion::Anota(const ErrorBD& e) {
 
 void EstadoTransaccion::Cierra() {
   falla_.reset();
+  alDeshacer_.clear();
   profundidad_ = 0;
   cascada_ = 0;
 }

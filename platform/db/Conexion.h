@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,12 @@ class EstadoTransaccion {
   // Throws the failure kept, if any.
   void Revisa_Falla() const;
 
+  // `deshecho` runs should the level open now, or one around it, be undone (the last registered
+  // first); it is forgotten once the outermost level is kept. What a window took for stored while
+  // a command wrote (its record of the rows a save reloaded) goes back with the command. False, and
+  // nothing kept, outside a transaction.
+  bool Al_Deshacer(std::function<void()> deshecho);
+
   // For one statement: whether a refused row is skipped (without dbFailOnError) or fails it; the
   // connection's mode comes back when the statement ends.
   class Modo {
@@ -75,6 +82,8 @@ class EstadoTransaccion {
 
   Conexion& con_;
   int profundidad_ = 0;
+  // Each with the level it was registered at.
+  std::vector<std::pair<int, std::function<void()>>> alDeshacer_;
   std::optional<ErrorBD> falla_;
   bool ignora_ = false;
   int cascada_ = 0;

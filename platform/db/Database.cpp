@@ -383,6 +383,9 @@ QVariant Lectura::Valor(int i) const { return st_->Valor(i); }
 void Database::BeginTrans() { Viva(d_)->Transaccion().Comienza(); }
 void Database::CommitTrans() { Viva(d_)->Transaccion().Confirma(); }
 void Database::Rollback() { Viva(d_)->Transaccion().Deshace(); }
+bool Database::Al_Deshacer(std::function<void()> deshecho) {
+  return d_ && d_->con && d_->con->Transaccion().Al_Deshacer(std::move(deshecho));
+}
 
 ::zqv::db::TableDefs Database::TableDefs() { return ::zqv::db::TableDefs(*this); }
 ::zqv::db::Relations Database::Relations() { return ::zqv::db::Relations(*this); }

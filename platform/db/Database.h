@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -129,6 +130,9 @@ class Database {
   void BeginTrans();
   void CommitTrans();
   void Rollback();
+  // Runs `deshecho` should the transaction open now be undone (see EstadoTransaccion::Al_Deshacer);
+  // false, and nothing kept, outside one.
+  bool Al_Deshacer(std::function<void()> deshecho);
 
   ::zqv::db::TableDefs TableDefs();
   ::zqv::db::Relations Relations();

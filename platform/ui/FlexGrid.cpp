@@ -422,6 +422,42 @@ bool FlexGrid::Redraw() const { return d->redibuja; }
 
 quint64 FlexGrid::Version() const { return d->version; }
 
+FlexGrid::Copia::Copia(std::unique_ptr<Datos> datos) : d(std::move(datos)) {}
+FlexGrid::Copia::Copia(Copia&&) noexcept = default;
+FlexGrid::Copia& FlexGrid::Copia::operator=(Copia&&) noexcept = default;
+FlexGrid::Copia::~Copia() = default;
+
+FlexGrid::Copia FlexGrid::Toma_Copia() const { return Copia(std::make_unique<Datos>(*d)); }
+
+void FlexGrid::Restaura(const Copia& copia) {
+  if (!copia.d) return;
+  // What the mouse and the layout are doing now is the grid's present, not part of what it showed.
+  const int mouseFila = d->mouseFila, mouseCol = d->mouseCol;
+  const bool arrastrando = d->arrastrando, presion = d->presionIzquierda;
+  const bool pendientes = d->encabezadosPendientes, ajustando = d->ajustandoEncabezados;
+  *d = *copia.d;
+  d->q = this;
+  d->mouseFila = mouseFila;
+  d->mouseCol = mouseCol;
+  d->arrastrando = arrastrando;
+  d->presionIzquierda = presion;
+  d->ajustandoBarras = false;
+  d->encabezadosPendientes = pendientes;
+  d->ajustandoEncabezados = ajustando;
+  d->yFila.assign(1, 0);
+  d->yValidas = 1;
+  d->xSucia = true;
+  // The count is the copy's: the grid shows again what it showed when that count was taken.
+  const quint64 version = copia.d->version;
+  d->EncabezadosCambiados();
+  d->version = version;
+  if (d->redibuja) {
+    d->ActualizaBarras();
+    d->PonPosicion(d->filaSuperior, d->colIzquierda);
+  }
+  viewport()->update();
+}
+
 void FlexGrid::SetRedraw(bool redibuja) {
   if (d->redibuja == redibuja) return;
   d->redibuja = redibuja;

@@ -39,6 +39,7 @@ class ErrorGrid : public std::runtime_error {
 
 class FlexGrid : public QAbstractScrollArea {
   Q_OBJECT
+  struct Datos;
 
  public:
   // Alignment values of ColAlignment, FixedAlignment, CellAlignment and CellPictureAlignment.
@@ -108,6 +109,23 @@ class FlexGrid : public QAbstractScrollArea {
   // of their sizes (never with the current cell or the scrolling): equal counts mean the grid
   // shows what it showed.
   quint64 Version() const;
+
+  // What the grid holds and shows (cells with their formats, rows, columns, the fixed ones, the
+  // current cell, the scrolling, the drawing), taken whole and put back whole: a fill that fails
+  // half-way leaves the grid as it was before it began.
+  class Copia {
+   public:
+    Copia(Copia&&) noexcept;
+    Copia& operator=(Copia&&) noexcept;
+    ~Copia();
+
+   private:
+    friend class FlexGrid;
+    explicit Copia(std::unique_ptr<Datos> datos);
+    std::unique_ptr<Datos> d;
+  };
+  Copia Toma_Copia() const;
+  void Restaura(const Copia& copia);
 
   // --- Position ---
   int Row() const;
@@ -282,7 +300,6 @@ class FlexGrid : public QAbstractScrollArea {
   void changeEvent(QEvent* evento) override;
 
  private:
-  struct Datos;
   std::unique_ptr<Datos> d;
 
   friend struct Datos;

@@ -37,6 +37,16 @@ struct Formato {
 struct Celda {
   QString texto;
   std::unique_ptr<Formato> formato;
+
+  Celda() = default;
+  Celda(Celda&&) noexcept = default;
+  Celda& operator=(Celda&&) noexcept = default;
+  // A copy is whole (the grid's copy of itself, FlexGrid::Copia): its format is its own.
+  Celda(const Celda& o) : texto(o.texto), formato(o.formato ? std::make_unique<Formato>(*o.formato) : nullptr) {}
+  Celda& operator=(const Celda& o) {
+    if (this != &o) *this = Celda(o);
+    return *this;
+  }
 };
 
 struct Fila {

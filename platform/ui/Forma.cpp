@@ -110,11 +110,41 @@ void Forma::Load() {
   cargando_ = true;
   try {
     Form_Load();
+  } catch (const std::exception& e) {
+    if (!vivo) throw;
+    cargando_ = false;
+    // A window whose opening the file stopped shows part of what it should (a grid without its
+    // headings, boxes left blank) and would count that as the user's edits: it goes unasked, and
+    // the error goes on to the command that opened it, which tells it once.
+    if (db::FallaDe(e) != db::FallaArchivo::Ninguna) Abandona_Carga();
+    throw;
   } catch (...) {
     if (vivo) cargando_ = false;
     throw;
   }
   if (vivo) cargando_ = false;
+}
+
+void Forma::Abandona_Carga() {
+  QPointer<Forma> vivo(this);
+  try {
+    Descarga(vbFormCode, false);
+  } catch (...) {
+    // Its own unloading failed on the same file: it goes all the same, as it was never whole.
+  }
+  if (!vivo || !cargada_) return;
+  descargando_ = false;
+  cargada_ = false;
+  g_cargadas.removeAll(this);
+  if (g_activa == this) g_activa = nullptr;
+  if (keyPreview_) qApp->removeEventFilter(this);
+  if (sub_) sub_->hide();
+  hide();
+  QuitaDeMarco();
+  if (abridor_) abridor_->emergentes_.removeAll(this);
+  abridor_ = nullptr;
+  emit Descargada();
+  if (liberar_) deleteLater();
 }
 
 void Forma::ColocaEnMarco() {

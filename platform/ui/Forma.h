@@ -169,6 +169,8 @@ class Forma : public QWidget {
   friend class FormaOcupada;
   void Activada();
   void TerminaOcupacion();
+  // Form_Load failed on the file: the window goes unasked, whatever its own unloading meets.
+  void Abandona_Carga();
   // Unload's work; `consulta`: ConsultaCierre first (a pop-up whose opener was destroyed goes
   // unasked).
   bool Descarga(int modo, bool consulta);

@@ -5,6 +5,7 @@
 #include "core/ValoresCampo.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
@@ -95,6 +96,7 @@ void frmTablaResumen::Encabezados_De_Grid() {
 }
 
 void frmTablaResumen::Llena_Tabla_Resumen() {
+  const core::LlenadoEntero llenado(*this);
   db::Database& base = core::G().gdbBase;
   const QString clave = core::G().gsReporte[0];
   auto rs = base.OpenRecordset(

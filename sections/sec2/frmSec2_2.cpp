@@ -14,6 +14,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
@@ -412,6 +413,7 @@ void frmSec2_2::Inserta_Subrenglon() {
 // ----------------------------------------------------------------------------- loading
 
 void frmSec2_2::Llena_Parametros_Normados() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& glob = G();
   Encabezados_De_Grid();
   std::map<QString, QString> codigos;

@@ -14,6 +14,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmListaMulti1.h"
@@ -179,6 +180,7 @@ void frmSec3_1::Encabezados_De_Grid() {
 }
 
 void frmSec3_1::Llena_Aprovechamiento() {
+  const core::LlenadoEntero llenado(*this);
   Oculta_Controles_Edicion();
   Encabezados_De_Grid();
   auto& g = core::G();

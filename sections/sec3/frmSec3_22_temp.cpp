@@ -15,6 +15,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "platform/db/Database.h"
@@ -384,6 +385,7 @@ void frmSec3_22_temp::Pon_Texto_Caja(ui::TextBox& caja, const QString& texto) {
 }
 
 void frmSec3_22_temp::Llena_Descarga() {
+  const core::LlenadoEntero llenado(*this);
   Oculta_Controles_Edicion();
   Encabezados_Parametros();
   auto& g = core::G();

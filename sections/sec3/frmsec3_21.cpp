@@ -17,6 +17,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
@@ -192,6 +193,8 @@ void frmsec3_21::Form_Load() {
 }
 
 void frmsec3_21::imgTipo_Click() {
+  // The file is taken for reading before anything of the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   imgTipo->SetPicture(Imagen_Transferencia(true));
   imgTipo->SetTag(QStringLiteral("217"));
   fmeTipo->SetTag(QStringLiteral("0"));
@@ -249,6 +252,7 @@ int frmsec3_21::Siguiente_Numero() {
 }
 
 void frmsec3_21::Llena_Descargas() {
+  const core::LlenadoEntero llenado(*this);
   Oculta_Controles_Captura();
   Encabezados_Descargas();
   auto& g = core::G();
@@ -347,8 +351,9 @@ void frmsec3_21::cmdCancelar_Click() {
       cmdGuardar_Click();
       break;
     case ui::vbNo:
-      bModificado = false;
+      // Dropped only once the stored rows are shown again: a fill the file stopped keeps them.
       Llena_Descargas();
+      bModificado = false;
       break;
     default:
       break;
@@ -557,7 +562,9 @@ void frmsec3_21::cmdGuardar_Click() {
   // stored discharges are still judged after a declined balance.
   ResultadoGuardado resultado = ResultadoGuardado::Fallido;
   core::Guarda_Con_Criterios(
-      QStringLiteral("frmsec3_21 Guardar"), [this] { bModificado = true; },
+      QStringLiteral("frmsec3_21 Guardar"),
+      // Undone, the window counts as unsaved what it counted so before the save.
+      [this, antes = bModificado] { bModificado = antes; },
       [&] {
         resultado = Guarda_Descargas();
         if (resultado == ResultadoGuardado::Escrito) Llena_Descargas();

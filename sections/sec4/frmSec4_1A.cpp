@@ -12,6 +12,7 @@
 #include "core/RenglonesRepetidos.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
@@ -223,11 +224,13 @@ void frmSec4_1A::Agrega_Renglon_Vacio() {
 }
 
 void frmSec4_1A::Recarga_Residuos() {
+  const core::LlenadoEntero llenado(*this);
   Configura_Grid();
   Llena_Forma();
 }
 
 void frmSec4_1A::Llena_Forma() {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   const QList<CeldasResiduo> residuos = Lee_Residuos_Generados(g.gdbBase, g.gsReporte[0]);
   ui::FormaOcupada ocupada(*this);

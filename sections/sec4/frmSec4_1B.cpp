@@ -9,6 +9,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "platform/db/Database.h"
@@ -187,6 +188,7 @@ void frmSec4_1B::Configura_Grid() {
 }
 
 void frmSec4_1B::Llena_Transferencias() {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   const QList<Transferencia> transferencias = Lee_Transferencias(g.gdbBase, g.gsReporte[0], mlClaveResiduo);
   // The grid takes all its rows at once: adding them one by one renumbered from every row above,
@@ -208,6 +210,7 @@ void frmSec4_1B::Llena_Transferencias() {
 }
 
 void frmSec4_1B::Recarga_Transferencias() {
+  const core::LlenadoEntero llenado(*this);
   Configura_Grid();
   Llena_Transferencias();
   cambios_.Toma_Guardado();

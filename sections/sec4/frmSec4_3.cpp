@@ -8,6 +8,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Database.h"
@@ -199,6 +200,7 @@ void frmSec4_3::Configura_Grid() {
 }
 
 void frmSec4_3::Carga_Almacenes() {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   Oculta_Controles_Edicion();
   QList<Almacen> almacenes = Lee_Almacenes(g.gdbBase, g.gsReporte[0]);

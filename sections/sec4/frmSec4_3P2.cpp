@@ -12,6 +12,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmCatNOM052.h"
@@ -276,6 +277,7 @@ void frmSec4_3P2::Llena_Renglones(const QList<CeldasAlmacenado>& filas) {
 }
 
 void frmSec4_3P2::Llena_Residuos_Almacenados() {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   Oculta_Controles();
   Llena_Renglones(Lee_Residuos_Almacenados(g.gdbBase, g.gsReporte[0], mnAlmacen, g.gnAnioReporte));

@@ -16,6 +16,7 @@
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -255,6 +256,8 @@ void FormaEmiTrans::optTipoEmiTra_Click(int indice) {
   if (!Confirma_Cambio(destinoElegido_ < 0 ? nullptr : optTipoEmiTra[size_t(destinoElegido_)],
                        *optTipoEmiTra[size_t(indice)]))
     return;
+  // The file is taken for reading before anything of the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   destinoElegido_ = indice;
   Aplica_Color_Destino(Color_Destino(indice));
   destino_ = Opcion_Destino(Indice_Categoria(categoria_), indice).clave;

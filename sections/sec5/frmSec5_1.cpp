@@ -10,6 +10,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -244,6 +245,7 @@ void frmSec5_1::cmdSustPro_Click() {
 // ----------------------------------------------------------------------------- storage
 
 void frmSec5_1::Llena_Tabla() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = G();
   std::vector<Bloque54> bloques;
   for (const Bloque51& b : Lee_Insumos(g.gdbBase, g.gsReporte[0], msCategoria))

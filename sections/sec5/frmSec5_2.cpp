@@ -4,6 +4,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/ui/Botones.h"
@@ -95,6 +96,7 @@ void frmSec5_2::Formato_Grid() {
 std::vector<Renglon52> frmSec5_2::Renglones() const { return Textos_Renglones(); }
 
 void frmSec5_2::Llena_Emisiones_Transferencias() {
+  const core::LlenadoEntero llenado(*this);
   Formato_Grid();
   core::Globales& gl = core::G();
   const auto renglones = Lee_Emisiones_Transferencias(gl.gdbBase, gl.gsReporte[0], categoria_, destino_);
@@ -107,6 +109,7 @@ void frmSec5_2::Llena_Emisiones_Transferencias() {
 }
 
 void frmSec5_2::Precarga_Residuos_Peligrosos() {
+  const core::LlenadoEntero llenado(*this);
   Formato_Grid();
   core::Globales& gl = core::G();
   if (!Hay_Residuos_Peligrosos(gl.gdbBase, gl.gsReporte[0])) return;

@@ -3,6 +3,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
+#include "core/ui/LlenadoEntero.h"
 #include "dialogs/frmLista1.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -88,6 +89,7 @@ void frmSec5_3::Formato_Grid() {
 std::vector<Renglon53> frmSec5_3::Renglones() const { return Textos_Renglones(); }
 
 void frmSec5_3::Llena_Eventos() {
+  const core::LlenadoEntero llenado(*this);
   Formato_Grid();
   core::Globales& gl = core::G();
   if (destino_.isEmpty()) return;

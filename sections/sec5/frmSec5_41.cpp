@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ServicioUI.h"
@@ -65,6 +66,7 @@ void frmSec5_41::Carga_Inicial() {
 }
 
 void frmSec5_41::Llena_Tabla() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = core::G();
   Muestra_Bloques(Lee_Prevencion(g.gdbBase, g.gsReporte[0]));
 }

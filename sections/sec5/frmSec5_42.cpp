@@ -6,6 +6,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -124,6 +125,7 @@ void frmSec5_42::Da_Formato_Renglon(int fila) {
 }
 
 void frmSec5_42::Llena_Tabla() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& g = core::G();
   Muestra_Bloques(Lee_Tratamientos(g.gdbBase, g.gsReporte[0], msTipo));
 }

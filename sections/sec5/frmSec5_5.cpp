@@ -11,6 +11,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -216,6 +217,7 @@ void frmSec5_5::Formato_Grid() {
 }
 
 void frmSec5_5::Llena_Recepciones() {
+  const core::LlenadoEntero llenado(*this);
   renglonAutomatico_.Olvida();
   Oculta_Controles_Edicion();
   Formato_Grid();

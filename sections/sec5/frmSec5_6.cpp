@@ -9,6 +9,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -132,6 +133,7 @@ void frmSec5_6::Formato_Grid() {
 }
 
 void frmSec5_6::Llena_Razones() {
+  const core::LlenadoEntero llenado(*this);
   renglonAutomatico_.Olvida();
   Formato_Grid();
   FlexGrid& g = *mshGrid;

@@ -25,11 +25,13 @@
 #include <optional>
 
 #include "backup/ListaRespaldo.h"
+#include "catalogue/frmMenu2.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Conexion.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Graficos.h"
@@ -1418,6 +1420,20 @@ class FallaDeBase : public GuardadoDirecto {
   // The grid the number was typed into, whose Guardar saves it.
   QPointer<ui::FlexGrid> gridTecleado;
 
+  // Closed as the user closes it while what it shows is not stored: the window asks about its
+  // edits, and Cancelar keeps it open with them. `tras`: after what, for the failure's words.
+  void Pregunta_Al_Cerrar(const QPointer<ui::Forma>& forma, const std::string& donde, const char* tras) {
+    const int desde = int(servicio->Mensajes().size());
+    servicio->Responde(ui::vbCancel);
+    ASSERT_TRUE(Pide_Cierre(*forma)) << donde << ": la ventana no muestra cuadro de cierre";
+    Deja_Vigilar();
+    const QStringList alCerrar = servicio->Mensajes().mid(desde);
+    const std::string dicho = alCerrar.join(QStringLiteral(" / ")).toStdString();
+    ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin preguntar " << tras << "; dijo: " << dicho;
+    EXPECT_TRUE(!alCerrar.isEmpty() && alCerrar.first().contains(kPregunta))
+        << donde << ": al cerrar " << tras << " dijo: " << dicho;
+  }
+
   // Whether the window still shows the number typed: in the editor still open over the cell, or in
   // the cell.
   static bool Muestra_Numero(const Tecleado& t) {
@@ -1466,15 +1482,8 @@ TEST_P(FallaDeBase, UnArchivoRetenidoOLlenoAcabaElGuardadoEnteroYLaEdicionQueda)
       EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
 
       // Closed while the file is still held: the window asks about its edits (Cancelar stays).
-      const int desde = int(servicio->Mensajes().size());
-      servicio->Responde(ui::vbCancel);
-      ASSERT_TRUE(Pide_Cierre(*forma)) << donde << ": la ventana no muestra cuadro de cierre";
-      Deja_Vigilar();
-      const QStringList alCerrar = servicio->Mensajes().mid(desde);
-      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró sin guardar lo tecleado; dijo: "
-                                             << alCerrar.join(QStringLiteral(" / ")).toStdString();
-      EXPECT_TRUE(!alCerrar.isEmpty() && alCerrar.first().contains(kPregunta))
-          << donde << ": al cerrar con el archivo retenido dijo: " << alCerrar.join(QStringLiteral(" / ")).toStdString();
+      Pregunta_Al_Cerrar(forma, donde, "con el archivo retenido");
+      if (HasFatalFailure()) return;
       EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras cancelar el cierre";
       ASSERT_TRUE(otro.Suelta());
     }
@@ -1556,6 +1565,26 @@ TEST_P(FallaEnCriterios, UnaFallaAlAnotarLosCriteriosAcabaElGuardadoEntero) {
       EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras la falla";
     }
 
+    // An error that is no failure of the file (the criteria's table refusing the write by a trigger
+    // of its own): the save is undone all the same, the window says so and keeps counting the number
+    // typed as unsaved, so that closing asks about it.
+    {
+      for (const char* que : {"INSERT", "UPDATE", "DELETE"})
+        Ejecuta(QStringLiteral("CREATE TRIGGER prueba_criterio_%1 BEFORE %1 ON CRITREPORT BEGIN "
+                               "SELECT RAISE(ABORT, 'prueba de criterio'); END")
+                    .arg(QLatin1String(que)));
+      const QStringList dichos = Guarda_Real(*forma);
+      for (const char* que : {"INSERT", "UPDATE", "DELETE"})
+        Ejecuta(QStringLiteral("DROP TRIGGER prueba_criterio_%1").arg(QLatin1String(que)));
+      ASSERT_TRUE(forma && forma->Cargada()) << donde << ": se cerró al guardar";
+      EXPECT_EQ(dichos.filter(QStringLiteral("prueba de criterio")).size(), 1)
+          << donde << ": dijo: " << dichos.join(QStringLiteral(" / ")).toStdString();
+      EXPECT_TRUE(Contenido_Base(ruta) == archivo) << donde << ": se guardaron los renglones sin sus criterios";
+      EXPECT_TRUE(Muestra_Numero(*t)) << donde << ": el número tecleado ya no se ve tras el error";
+      Pregunta_Al_Cerrar(forma, donde, "tras el error");
+      if (HasFatalFailure()) return;
+    }
+
     const QStringList libre = Guarda_Real(*forma);
     EXPECT_TRUE(std::none_of(libre.begin(), libre.end(), Dice_Falla))
         << donde << ": con el archivo libre dijo: " << libre.join(QStringLiteral(" / ")).toStdString();
@@ -1571,6 +1600,179 @@ INSTANTIATE_TEST_SUITE_P(Registro, FallaEnCriterios,
                          [](const ::testing::TestParamInfo<QString>& info) {
                            return info.param.toStdString();
                          });
+
+// Every window a user can reach, opened, reloaded, saved and closed while another program holds
+// the database file (as BEGIN EXCLUSIVE does: nobody else reads it; as BEGIN IMMEDIATE does: others
+// still read it), nothing typed, each question answered as a user who only presses Enter answers it.
+// A window whose opening the file stopped says so once and goes, and its menu entry opens it once the
+// file is free; a reload (Cancelar) the file stops leaves the rows on screen; no question comes where
+// nothing was typed; and once the file is free the database holds byte for byte what it held, and the
+// window opens again on the same rows.
+class ArchivoRetenido : public FallaDeBase {
+ protected:
+  static inline const QString kSistema = QStringLiteral("Error en sistema");
+
+  // The window's own command to drop its edits and show the stored rows again: a button or picture
+  // named or captioned for it, on the screen.
+  static QWidget* Cancelar_En_Pantalla(ui::Forma& forma) {
+    const auto dice = [](const QString& t) {
+      return QString(t).remove(u'&').trimmed().startsWith(QLatin1String("Cancelar"), Qt::CaseInsensitive);
+    };
+    for (QWidget* w : forma.findChildren<QWidget*>()) {
+      if (ui::MarcoMDI::FormaDe(w) != &forma || !real::A_La_Vista(w) || !w->isEnabled()) continue;
+      auto* boton = qobject_cast<QAbstractButton*>(w);
+      auto* imagen = qobject_cast<ui::Image*>(w);
+      if ((boton && (dice(boton->text()) || (boton->text().isEmpty() && dice(boton->toolTip())))) ||
+          (imagen && dice(imagen->toolTip())))
+        return w;
+    }
+    return nullptr;
+  }
+
+  // The menu entry that opens `nombre`, shown in sight (its group opened as the user opens it); null
+  // when the menu has none.
+  QWidget* Entrada_De_Menu(const QString& nombre) {
+    auto* menu = catalogo::frmMenu2::Actual();
+    if (!menu) return nullptr;
+    int indice = -1;
+    for (int i = 0; i < catalogo::frmMenu2::kEntradas && indice < 0; ++i)
+      if (catalogo::frmMenu2::Forma_De_Entrada(i).compare(nombre, Qt::CaseInsensitive) == 0) indice = i;
+    if (indice < 0 || !menu->lblSeccion(indice)) return nullptr;
+    for (int g = 0; g < catalogo::frmMenu2::kEncabezados && !real::A_La_Vista(menu->lblSeccion(indice)); ++g) {
+      real::Clic(menu->cmdSeccion(g));
+      Sincroniza();
+    }
+    return real::A_La_Vista(menu->lblSeccion(indice)) ? menu->lblSeccion(indice) : nullptr;
+  }
+
+  static bool Pregunta_Guardar(const QString& m) { return m.contains(kPregunta); }
+
+  // The window's opening from its menu entry while the file is held: what the user met.
+  void Abre_Retenido(const QString& nombre, OtroPrograma::Retencion retencion) {
+    QWidget* entrada = Entrada_De_Menu(nombre);
+    if (!entrada) return;
+    ++recorridos;
+    const int desde = int(servicio->Mensajes().size());
+    bool abierta = false;
+    {
+      OtroPrograma otro(carpeta->Ruta_Base());
+      ASSERT_TRUE(otro.Retiene(retencion));
+      servicio->ContestaPorDefecto(true);
+      real::Clic(entrada);
+      Deja_Vigilar();
+      Sincroniza();
+      servicio->ContestaPorDefecto(false);
+      ui::Forma* f = ui::Forms::Busca(nombre);
+      abierta = f && f->Cargada();
+      ASSERT_TRUE(otro.Suelta());
+    }
+    const QStringList dichos = servicio->Mensajes().mid(desde);
+    const std::string todo = dichos.join(QStringLiteral(" / ")).toStdString();
+    std::printf("  abierta desde el menú con el archivo retenido: %s; dijo: %s\n", abierta ? "se abrió" : "no se abrió",
+                todo.c_str());
+    EXPECT_TRUE(dichos.filter(kSistema).isEmpty()) << nombre.toStdString() << ": al abrirse dijo " << todo;
+    EXPECT_TRUE(std::none_of(dichos.begin(), dichos.end(), Pregunta_Guardar))
+        << nombre.toStdString() << ": al abrirse preguntó " << todo;
+    if (!abierta) {
+      // Told once, and gone whole: no half-built window stays on the screen.
+      EXPECT_EQ(dichos.filter(kEnUso).size(), 1) << nombre.toStdString() << ": no se abrió y dijo " << todo;
+    } else {
+      EXPECT_TRUE(dichos.filter(kEnUso).isEmpty())
+          << nombre.toStdString() << ": se quedó abierta a medias tras decir " << todo;
+      Cierra(ui::Forms::Busca(nombre));
+    }
+    // The file free, the same entry opens it.
+    QWidget* otraVez = Entrada_De_Menu(nombre);
+    ASSERT_TRUE(otraVez) << nombre.toStdString() << ": su entrada del menú ya no se ve";
+    real::Clic(otraVez);
+    Deja_Vigilar();
+    ui::Forma* f = ui::Forms::Busca(nombre);
+    EXPECT_TRUE(f && f->Cargada() && f->Visible()) << nombre.toStdString() << ": con el archivo libre no se abrió";
+    Cierra(f);
+  }
+
+  int recorridos = 0;
+};
+
+TEST_P(ArchivoRetenido, AbrirRecargarGuardarYCerrarNoCambianNadaNiPreguntan) {
+  const QString nombre = GetParam();
+  if (const QString falta = real::Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (Formas_Fuera_Del_Marco().contains(nombre)) GTEST_SKIP() << nombre.toStdString() << " no se abre dentro del marco";
+  if (const auto sin = Ventanas_Sin_Abridor().find(nombre); sin != Ventanas_Sin_Abridor().end())
+    GTEST_SKIP() << sin.value().toStdString();
+  Llena_Reporte_Lleno();
+  const QString ruta = carpeta->Ruta_Base();
+  for (const auto retencion : {OtroPrograma::Retencion::Exclusiva, OtroPrograma::Retencion::Inmediata}) {
+    const char* como = retencion == OtroPrograma::Retencion::Exclusiva ? "exclusiva" : "inmediata";
+    Abre_Retenido(nombre, retencion);
+    if (HasFatalFailure()) return;
+    // What the database holds once the window stands open, its openers' own steps done.
+    QStringList archivo;
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      ++recorridos;
+      archivo = Contenido_Base(ruta);
+      const int desde = int(servicio->Mensajes().size());
+      bool recargada = false, guardada = false, cerrable = false, revisado = false;
+      {
+        OtroPrograma otro(ruta);
+        ASSERT_TRUE(otro.Retiene(retencion));
+        // The user presses Enter on every question.
+        servicio->ContestaPorDefecto(true);
+        if (QWidget* cancelar = Cancelar_En_Pantalla(*forma)) {
+          recargada = true;
+          real::Clic(cancelar);
+          Deja_Vigilar();
+          // A reload the file stopped leaves the rows on screen and what the window counts as stored.
+          EXPECT_TRUE(!forma || !forma->Cargada() || !forma->Hay_Cambios_Sin_Guardar())
+              << nombre.toStdString() << " (" << como << "): tras Cancelar cuenta cambios sin nada tecleado; dijo "
+              << servicio->Mensajes().mid(desde).join(QStringLiteral(" / ")).toStdString();
+        }
+        const int alGuardar = int(servicio->Mensajes().size());
+        if (forma && forma->Cargada())
+          if (QWidget* guardar = Guardar_En_Pantalla(*forma)) {
+            guardada = true;
+            real::Clic(guardar);
+            Deja_Vigilar();
+          }
+        // The save's own checks may rewrite what they refuse (a stored value they no longer take),
+        // which the window then counts as an edit; the file's failure alone never does.
+        const QStringList revisiones = servicio->Mensajes().mid(alGuardar);
+        revisado = std::any_of(revisiones.begin(), revisiones.end(),
+                               [](const QString& m) { return !m.contains(kEnUso) && !Pregunta_Guardar(m); });
+        if (forma && forma->Cargada()) {
+          cerrable = Cierra_Como_Usuario(*forma);
+          Deja_Vigilar();
+        }
+        servicio->ContestaPorDefecto(false);
+        ASSERT_TRUE(otro.Suelta());
+      }
+      const QStringList dichos = servicio->Mensajes().mid(desde);
+      const std::string todo = dichos.join(QStringLiteral(" / ")).toStdString();
+      std::printf("  %s: Cancelar %s, Guardar %s; dijo: %s\n", como, recargada ? "pulsado" : "no hay",
+                  guardada ? "pulsado" : "no hay", todo.c_str());
+      if (!revisado)
+        EXPECT_TRUE(std::none_of(dichos.begin(), dichos.end(), Pregunta_Guardar))
+            << nombre.toStdString() << " (" << como << "): sin nada tecleado preguntó " << todo;
+      EXPECT_TRUE(dichos.filter(kSistema).isEmpty()) << nombre.toStdString() << " (" << como << "): dijo " << todo;
+      // A pop-up that shows no closing of its own goes with its opener.
+      if (cerrable && !revisado)
+        EXPECT_TRUE(!forma || !forma->Cargada())
+            << nombre.toStdString() << " (" << como << "): sin nada tecleado no se cerró; dijo " << todo;
+      EXPECT_TRUE(Contenido_Base(ruta) == archivo) << nombre.toStdString() << " (" << como << "): la base cambió";
+    });
+    if (HasFatalFailure()) return;
+    // Opened again on the file free: the same rows, and nothing to ask about.
+    Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
+      EXPECT_FALSE(forma->Hay_Cambios_Sin_Guardar()) << nombre.toStdString() << ": reabierta cuenta cambios";
+      EXPECT_TRUE(Contenido_Base(ruta) == archivo) << nombre.toStdString() << " (" << como << "): la base cambió";
+    });
+    if (HasFatalFailure()) return;
+  }
+  if (recorridos == 0 && !HasFailure()) GTEST_SKIP() << nombre.toStdString() << ": no se abre en el marco";
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, ArchivoRetenido, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
 }  // namespace zqv::pruebas

@@ -9,6 +9,7 @@
 
 #include "dialogs/emergentes/EditorEmergente.h"
 #include "platform/ui/Forma.h"
+#include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/SincroniaX.h"
 
 namespace zqv::pruebas {
@@ -92,12 +93,17 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
   mensajes_ << texto;
   momentos_ << Ahora_Ms();
   int respuesta = 0;
+  bool conEnter = false;
   if (!respuestas_.empty()) {
     respuesta = respuestas_.front();
     respuestas_.pop_front();
   } else {
     for (const auto& [parte, fija] : fijas_)
       if (texto.contains(parte)) respuesta = fija;
+    if (respuesta == 0 && porDefecto_) {
+      respuesta = ui::RespuestaPorDefecto(estilo);
+      conEnter = true;
+    }
   }
   const QList<int> ofrecidas = ui::RespuestasDe(estilo);
   if (!ofrecidas.contains(respuesta))
@@ -121,7 +127,9 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
     if (!ticks.Llegan_A(kTicksVigia)) return;
     vigia.stop();
     if (alMostrar_) alMostrar_(*caja);
-    if (QAbstractButton* boton = caja->button(BotonDe(respuesta)))
+    if (conEnter && caja->isActiveWindow())
+      real::Tecla(Qt::Key_Return);
+    else if (QAbstractButton* boton = caja->button(BotonDe(respuesta)))
       boton->click();
     else
       caja->reject();

@@ -65,6 +65,9 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   void Responde(int respuesta) { respuestas_.push_back(respuesta); }
   // Boxes whose text contains `parteDelTexto`, with no answer queued, are answered `respuesta`.
   void ContestaSiempre(const QString& parteDelTexto, int respuesta) { fijas_.push_back({parteDelTexto, respuesta}); }
+  // While set, a box with no answer queued nor fixed is answered as a user who only presses Enter
+  // answers it: its default button, by the key through the window system.
+  void ContestaPorDefecto(bool porDefecto) { porDefecto_ = porDefecto; }
   // Runs while a message box is up and active, just before it is answered.
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
   // The next pop-up menu chooses its entry `indice` (without one queued a menu chooses nothing).
@@ -120,6 +123,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   QList<qint64> momentos_;
   QStringList modales_;
   int terminaciones_ = 0;
+  bool porDefecto_ = false;
   QString archivo_;
 };
 

@@ -12,6 +12,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -167,6 +168,7 @@ void FormaConsumoEnergia::Abre_Area(int indice) {
 
 void FormaConsumoEnergia::optTipoConsumo_Click(int Index) {
   if (bCambiandoArea) return;
+  const bool modificado = bModificado;
   if (bModificado) {
     const int respuesta = core::Pregunta_Guardar_Cambios();
     if (respuesta == ui::vbCancel) {
@@ -188,10 +190,19 @@ void FormaConsumoEnergia::optTipoConsumo_Click(int Index) {
       bModificado = false;
     }
   }
-  Cambia_Area(Index);
+  try {
+    Cambia_Area(Index);
+  } catch (...) {
+    // The file stopped the new area's rows: the area on display stays, with its edits.
+    bModificado = modificado;
+    Restablece_Opcion();
+    throw;
+  }
 }
 
 void FormaConsumoEnergia::Cambia_Area(int Index) {
+  // Taken before the area changes: a file another program holds leaves the area on display.
+  const core::LlenadoEntero llenado(*this);
   const Opcion& o = defs_.at(Index);
   sArea = o.area;
   Al_Cambiar_Area();
@@ -217,6 +228,7 @@ void FormaConsumoEnergia::Colorea_Marco(long color) {
 // --- Load and write ---
 
 void FormaConsumoEnergia::Llena_Consumos() {
+  const core::LlenadoEntero llenado(*this);
   Configura_Grid();
   auto& base = core::G().gdbBase;
   auto rs = base.OpenRecordset(
@@ -400,8 +412,9 @@ void FormaConsumoEnergia::cmdCancelar_Click() {
     ui::FormaOcupada ocupada(*this);
     Guarda();
   } else if (respuesta == ui::vbNo) {
-    bModificado = false;
+    // Dropped only once the stored rows are shown again: a fill the file stopped keeps them.
     Llena_Consumos();
+    bModificado = false;
   }
 }
 

@@ -300,7 +300,9 @@ void frmsec1_4::Guarda() {
     return;
   }
   core::Guarda_Con_Criterios(
-      QStringLiteral("frmsec1_4 Guardar"), [this] { bModificado = true; },
+      QStringLiteral("frmsec1_4 Guardar"),
+      // Undone, the window counts as unsaved what it counted so before the save.
+      [this, antes = bModificado] { bModificado = antes; },
       [this] {
         Guarda_Consumos();
         Llena_Consumos();

@@ -223,7 +223,9 @@ void frmsec1_42::Guarda() {
     return;
   }
   core::Guarda_Con_Criterios(
-      QStringLiteral("frmsec1_42 Guardar"), [this] { bModificado = true; },
+      QStringLiteral("frmsec1_42 Guardar"),
+      // Undone, the window counts as unsaved what it counted so before the save.
+      [this, antes = bModificado] { bModificado = antes; },
       [this] {
         Guarda_Consumos();
         Llena_Consumos();

@@ -15,6 +15,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "dialogs/frmCombo1.h"
 #include "dialogs/frmLista2.h"
 #include "dialogs/frmListaMulti1.h"
@@ -182,6 +183,7 @@ void frmSec1_2::Configura_Grid() {
 }
 
 void frmSec1_2::Llena_Insumos() {
+  const core::LlenadoEntero llenado(*this);
   const QString tipo = Tipo_Insumo();
   if (tipo.isEmpty()) return;
   const std::vector<RenglonInsumo> insumos = Lee_Insumos(tipo);

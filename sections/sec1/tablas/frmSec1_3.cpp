@@ -13,6 +13,7 @@
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/FiltroTeclas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -179,6 +180,7 @@ void frmSec1_3::Configura_Grid_Productos() {
 }
 
 void frmSec1_3::Llena_Productos() {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   const QString clave = g.gsReporte[0];
   Oculta_Editores();

@@ -10,6 +10,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmLista1.h"
@@ -212,6 +213,7 @@ void frmSec2_12::Encabezados_De_Grid() {
 }
 
 void frmSec2_12::Llena_Chimeneas() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& glob = G();
   const auto filas = Lee_Chimeneas(glob.gdbBase, glob.gsReporte[0]);
   // With nothing stored the grid starts over: keeping the rows on screen would show stacks that

@@ -12,6 +12,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
@@ -281,6 +282,7 @@ void frmSec2_3temp::Encabezados_De_Grid() {
 }
 
 void frmSec2_3temp::Llena_Emisiones() {
+  const core::LlenadoEntero llenado(*this);
   Encabezados_De_Grid();
   const auto filas = Lee_Emisiones(G().gdbBase, G().gsReporte[0], tipoCont);
   FlexGrid& g = *mshGrid;

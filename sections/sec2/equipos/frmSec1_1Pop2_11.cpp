@@ -8,6 +8,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -241,6 +242,7 @@ void frmSec1_1Pop2_11::Limpia_Controles() {
 }
 
 void frmSec1_1Pop2_11::Muestra_Datos_Equipo() {
+  const core::LlenadoEntero llenado(*this);
   Limpia_Controles();
   core::Globales& g = G();
   const auto e = Lee_Equipo_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt());

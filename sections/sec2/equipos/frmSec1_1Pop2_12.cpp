@@ -9,6 +9,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/ListBox.h"
@@ -116,6 +117,7 @@ void frmSec1_1Pop2_12::Limpia_Controles() {
 }
 
 void frmSec1_1Pop2_12::Muestra_Datos_Chimenea() {
+  const core::LlenadoEntero llenado(*this);
   Limpia_Controles();
   core::Globales& g = G();
   const auto c = Lee_Chimenea_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt());

@@ -7,6 +7,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Graficos.h"
@@ -138,6 +139,7 @@ void frmSec1_1Pop2_3::Limpia_Emision() {
 }
 
 void frmSec1_1Pop2_3::Muestra_Emision() {
+  const core::LlenadoEntero llenado(*this);
   Limpia_Emision();
   core::Globales& g = G();
   const auto e = Lee_Emision_Proceso(g.gdbBase, g.gsReporte[0], proceso_.toInt(), codigo_);

@@ -16,6 +16,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroCriterios.h"
 #include "dialogs/frmCombo1.h"
@@ -334,6 +335,7 @@ void frmSec2_11::Dibujo_De_Guardado(int& iRenglon) {
 // ----------------------------------------------------------------------------- loading
 
 void frmSec2_11::Llena_Equipos() {
+  const core::LlenadoEntero llenado(*this);
   core::Globales& glob = G();
   Encabezados_De_Grid();
   const auto bloques = Lee_Equipos(glob.gdbBase, glob.gsReporte[0]);

@@ -15,6 +15,7 @@
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/OrigenLista.h"
 #include "dialogs/frmAviso.h"
@@ -542,6 +543,7 @@ void frmSec4_3_Fix::Marca_Renglon_Guardado(FlexGrid& grid, int fila) {
 }
 
 void frmSec4_3_Fix::Llena_Grid_Residuos(const QString& empresa) {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   Limpia_Grid_Residuos();
   if (!Es_Numero(empresa)) return;
@@ -569,6 +571,7 @@ void frmSec4_3_Fix::Llena_Grid_Residuos(const QString& empresa) {
 }
 
 void frmSec4_3_Fix::Llena_Grid_Transportes(const QString& empresa, const QString& residuo) {
+  const core::LlenadoEntero llenado(*this);
   if (!Es_Numero(empresa) || !Es_Numero(residuo)) return;
   auto& g = core::G();
   Limpia_Grid_Transportes();

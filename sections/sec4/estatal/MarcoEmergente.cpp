@@ -5,6 +5,7 @@
 
 #include "core/Busquedas.h"
 #include "core/Globales.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/Ventanas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
@@ -147,6 +148,7 @@ void MarcoEmergente::Agrega_Renglones(int cuantos) {
 }
 
 void MarcoEmergente::Recarga_Grid() {
+  const core::LlenadoEntero llenado(*this);
   Configura_Grid();
   Llena();
   cambios_.Toma_Guardado();

@@ -10,6 +10,7 @@
 #include "core/Globales.h"
 #include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroFormas.h"
 #include "core/ui/FiltroTeclas.h"
 #include "platform/db/Recordset.h"
@@ -253,6 +254,7 @@ void frmResSolid4::Muestra_Registro() {
 }
 
 void frmResSolid4::Recarga(std::optional<long long> ubicar) {
+  const core::LlenadoEntero llenado(*this);
   auto& g = core::G();
   origenes_ = Lee_Origenes(g.gdbBase, g.gsReporte[0], Clave_RERE);
   actual_ = origenes_.isEmpty() ? -1 : 0;

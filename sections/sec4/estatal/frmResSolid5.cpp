@@ -7,6 +7,7 @@
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmListaMulti1.h"
 #include "platform/db/Recordset.h"
@@ -208,6 +209,7 @@ void frmResSolid5::Encabezados_De_Grid() {
 }
 
 void frmResSolid5::Llena_Generacion_Residuos() {
+  const core::LlenadoEntero llenado(*this);
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   auto& g = core::G();

@@ -15,6 +15,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RegistroCriterios.h"
 #include "core/ui/RegistroFormas.h"
 #include "dialogs/frmCatNOM052.h"
@@ -204,6 +205,7 @@ void frmTabla4_3::Form_Load() {
 }
 
 void frmTabla4_3::Recarga_Forma() {
+  const core::LlenadoEntero llenado(*this);
   if (!Confirma_Cambios()) return;
   // Answered: what is left unsaved was dropped by the user, the reload asks nothing more.
   cambios_.Toma_Guardado();
@@ -249,6 +251,8 @@ void frmTabla4_3::Prepara_Controles_Modalidad(bool bOtras) {
 void frmTabla4_3::imgTab_Click(int Index) {
   auto& g = core::G();
   if (!Confirma_Cambios()) return;
+  // The file is taken for reading before anything of the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   static const std::array<long, 3> kColores = {255, 65535, 16777215};
   for (auto* b : imgTab) b->SetForeColor(kColores[Index]);
   if (Index < 2) {
@@ -282,6 +286,8 @@ void frmTabla4_3::cboMOMA_Click() {
     if (!Confirma_Cambios()) return;
     elige(nueva);
   }
+  // The file is taken for reading before anything of the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   txtNumAuto->SetText(QString());
   txtNumAuto->SetTag(QString());
   lstMOMA->SetListIndex(cboMOMA->ListIndex());
@@ -305,6 +311,7 @@ void frmTabla4_3::Configura_Grid() {
 }
 
 void frmTabla4_3::Llena_Forma(int Index) {
+  const core::LlenadoEntero llenado(*this);
   Llena_Modalidad(Index);
   cambios_.Toma_Guardado();
 }

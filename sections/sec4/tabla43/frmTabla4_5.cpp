@@ -8,6 +8,7 @@
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -159,6 +160,7 @@ void frmTabla4_5::Configura_Grid() {
 }
 
 void frmTabla4_5::Llena_Tratamientos_Suelo() {
+  const core::LlenadoEntero llenado(*this);
   Configura_Grid();
   auto& g = core::G();
   bool primera = true;

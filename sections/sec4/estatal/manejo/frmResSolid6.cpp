@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <array>
+#include <optional>
 
 #include "core/Configuracion.h"
 #include "core/ErrorSistema.h"
@@ -12,6 +13,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ComboBox.h"
@@ -226,6 +228,7 @@ void frmResSolid6::Muestra_Modalidad(const QString& clave) {
 }
 
 void frmResSolid6::Llena_Manejo_Residuos() {
+  const core::LlenadoEntero llenado(*this);
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   if (modalidad_.isEmpty()) {
@@ -279,6 +282,14 @@ void frmResSolid6::cboMOMA_Click() {
   if (!Pregunta_Cambios()) {
     Muestra_Modalidad(modalidad_);
     return;
+  }
+  std::optional<core::LlenadoEntero> llenado;
+  try {
+    llenado.emplace(*this);
+  } catch (...) {
+    // The file held by another program: the modality on display stays, with its rows.
+    Muestra_Modalidad(modalidad_);
+    throw;
   }
   Muestra_Modalidad(elegida);
   txtNumAuto->SetText(QString());

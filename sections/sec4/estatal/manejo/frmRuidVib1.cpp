@@ -13,6 +13,7 @@
 #include "core/ui/FiltroTeclas.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/LlenaListas.h"
+#include "core/ui/LlenadoEntero.h"
 #include "core/ui/RecursosImagen.h"
 #include "dialogs/frmLista2.h"
 #include "platform/ui/Botones.h"
@@ -186,6 +187,7 @@ void frmRuidVib1::Encabezados_De_Grid() {
 }
 
 void frmRuidVib1::Llena_Ruido_Vibraciones() {
+  const core::LlenadoEntero llenado(*this);
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   auto& g = core::G();

@@ -9,6 +9,7 @@
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/FormasSeccion.h"
+#include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGrid.h"
@@ -151,6 +152,7 @@ void FormaRegistroSolidos::Encabezados_De_Grid() {
 }
 
 void FormaRegistroSolidos::Llena_Registros() {
+  const core::LlenadoEntero llenado(*this);
   Edicion->Limpia_Controles_Edicion();
   Encabezados_De_Grid();
   const QList<QStringList> filas = Lee();
