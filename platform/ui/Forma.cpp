@@ -360,9 +360,10 @@ void Forma::Libera() {
   // Loaded again meanwhile: the window is in use once more.
   if (cargada_) return;
   // A message the window raised may still wait for its answer, with the code that raised it on
-  // the stack beneath the box: the window goes only once every such box has.
-  for (QDialog* caja : findChildren<QDialog*>())
-    if (caja->isVisible()) {
+  // the stack beneath the box: the window goes only once every box open has (a box raised from a
+  // window of the main frame stands over the frame, not over the window).
+  for (QWidget* ventana : QApplication::topLevelWidgets())
+    if (auto* caja = qobject_cast<QDialog*>(ventana); caja && caja->isVisible()) {
       connect(caja, &QObject::destroyed, this, &Forma::Libera,
               Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
       return;

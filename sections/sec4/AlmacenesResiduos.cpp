@@ -183,7 +183,7 @@ QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QStri
   db::Recordset rs = base.OpenRecordset(
       actual ? QStringLiteral(
                    "SELECT GENALREP.*, ctrp_cat, ctrp_desc_rp, ctrp_tipo_res, ctrp_cate, ctrp_tipo FROM GENALREP "
-                   "INNER JOIN CATRP ON garp_id_rp = ctrp_id_rp WHERE garp_clve_sis = ? AND garp_nalm = ? "
+                   "LEFT JOIN CATRP ON garp_id_rp = ctrp_id_rp WHERE garp_clve_sis = ? AND garp_nalm = ? "
                    "ORDER BY garp_clve")
              : QStringLiteral("SELECT * FROM GENALREP WHERE garp_clve_sis = ? AND garp_nalm = ? ORDER BY garp_clve"),
       {reporte, almacen}, db::dbOpenSnapshot);

@@ -54,6 +54,8 @@ bool Formato_Actual(int anio);
 QString Clave_Repetido_Almacenado(const CeldasAlmacenado& c);
 
 int Cuenta_Residuos_Almacen(db::Database& base, const QString& reporte, int almacen);
+// Every stored waste of the warehouse, in stored order; one without a key, or with a key the
+// catalogue lacks, shows what it has (no waste text, or its key alone).
 QList<CeldasAlmacenado> Lee_Residuos_Almacenados(db::Database& base, const QString& reporte, int almacen,
                                                  int anio);
 // The wastes of the generation table with their quantity and unit, as a starting point for an

@@ -408,8 +408,15 @@ void frmSec4_3P2::cmdCerrar_Click() {
 
 bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {
   // Before 2008 every column after the name and code sits one place further.
-  const int d = Formato_Actual(core::G().gnAnioReporte) ? 0 : 1;
+  const bool actual = Formato_Actual(core::G().gnAnioReporte);
+  const int d = actual ? 0 : 1;
   bool incompleto = false;
+  // A stored waste is known by its key: a row without one is missing data, as in the generation
+  // table, and is asked about before a save leaves it out.
+  if (actual && mshGrid->TextMatrix(fila, 1).trimmed().isEmpty()) {
+    mshGrid->Pinta_Celda_Actual(fila, 1, kColorFaltaDato);
+    incompleto = true;
+  }
   if (mshGrid->TextMatrix(fila, 2 + d).isEmpty() && mshGrid->TextMatrix(fila, 3 + d).isEmpty()) {
     mshGrid->Pinta_Celda_Actual(fila, 2 + d, core::kColorIncompletoArena);
     mshGrid->Pinta_Celda_Actual(fila, 3 + d, core::kColorIncompletoArena);

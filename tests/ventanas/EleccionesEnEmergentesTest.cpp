@@ -668,8 +668,9 @@ TEST_F(EleccionesEnEmergentes, LaTeclaQueAbreElEditorDelCombustibleEsLaPrimera) 
       Q("INSERT INTO DESCPRO (depro_clve_sis, depro_diag, depro_ptem, depro_subn, depro_nomb, depro_aire) "
         "VALUES (?, 1, 7, '3', 'Caldera', 'SI')"),
       {Clave()});
-  Ejecuta(Q("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis) "
-            "VALUES (?, 7, '028', 7500, 'C')"),
+  // Whole as table 2.1.1 takes a boiler: its capacity and its burner.
+  Ejecuta(Q("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, "
+            "prco_cecu, prco_tque) VALUES (?, 7, '028', 7500, 'C', 5, '26', '331')"),
           {Clave()});
   Ejecuta(Q("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
             "VALUES (?, 7, 'GN', 57, '8')"),

@@ -465,8 +465,12 @@ class PreguntaEnDiagrama : public PreguntaEnEmergentes {
       if (d.Node(b + i).tag == QLatin1String("SalAire")) d.Node(b + i).hidden = false;
     diagrama::Guarda_Diagrama_En_Base_De_Datos(d, 1);
     const QString proceso = Guardado(Q("SELECT depro_ptem FROM DESCPRO WHERE depro_clve_sis = ?"));
-    Ejecuta(Q("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis) "
-              "VALUES (?, ?, '028', 1250.5, 'C')"),
+    // Whole as table 2.1.1 takes a boiler: its capacity, its burner and the fuel it burns.
+    Ejecuta(Q("INSERT INTO PROCOM (prco_clve_sis, prco_ptem, prco_nomb, prco_tieop, prco_temis, prco_cecc, "
+              "prco_cecu, prco_tque) VALUES (?, ?, '028', 1250.5, 'C', 5, '26', '331')"),
+            {kClave, proceso});
+    Ejecuta(Q("INSERT INTO CONSCOMB (comb_clve_sis, comb_ptem, comb_tecom, comb_conc, comb_conu) "
+              "VALUES (?, ?, 'GN', 57, '8')"),
             {kClave, proceso});
   }
 

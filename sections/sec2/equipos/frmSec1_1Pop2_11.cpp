@@ -308,6 +308,10 @@ void frmSec1_1Pop2_11::cmdGuardar_Click() {
     faltan += QStringLiteral("Tiempo de operación del equipo. \r\n");
   if (!OptTipoEmis[0]->Value() && !OptTipoEmis[1]->Value() && !OptTipoEmis[2]->Value())
     faltan += QStringLiteral("Tipo de emisión. \r\n");
+  // Table 2.1.1 writes the same rows and leaves out, at its next save, what its rule finds
+  // incomplete: the dialog asks for it here instead, so that no stored fuel is lost there.
+  for (const QString& item : Faltantes_Tabla211(G().gdbBase, Datos_Capturados()))
+    if (!faltan.contains(item)) faltan += item + QStringLiteral("\r\n");
   if (!faltan.isEmpty()) {
     ui::MsgBox(QStringLiteral("Faltan datos:\r\n") + faltan, ui::vbCritical,
                QStringLiteral("¡Faltan datos obligatorios!"));

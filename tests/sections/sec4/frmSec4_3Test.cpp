@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
+#include <tuple>
 
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
@@ -19,15 +20,14 @@ using core::G;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// The warehouse table and its stored-waste window, opened by name as the section menu does.
-class frmSec4_3Test : public pruebas::BaseAbierta {
+// The warehouse table and its stored-waste window, opened by name as the section menu does, over
+// the shipped catalogues.
+class VentanasAlmacen : public pruebas::BaseAbierta {
  protected:
   void SetUp() override {
     BaseAbierta::SetUp();
     // Cases that end with edits on screen close their forms without saving them.
     ui_.ContestaSiempre(QStringLiteral("Guarda y continua"), ui::vbNo);
-    Inserta(Q("DELETE FROM CATRP"), {});
-    Inserta(Q("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('RP1', 'Lodos', '1')"), {});
     Registra_Formas_Seccion4();
   }
   void TearDown() override {
@@ -71,6 +71,16 @@ class frmSec4_3Test : public pruebas::BaseAbierta {
   pruebas::ServicioUIGuionado ui_;
   QPointer<frmSec4_3> almacenes;
   ui::FlexGrid* grid = nullptr;
+};
+
+// The same over a catalogue of one waste, "RP1".
+class frmSec4_3Test : public VentanasAlmacen {
+ protected:
+  void SetUp() override {
+    VentanasAlmacen::SetUp();
+    Inserta(Q("DELETE FROM CATRP"), {});
+    Inserta(Q("INSERT INTO CATRP (ctrp_id_rp, ctrp_desc_rp, ctrp_cat) VALUES ('RP1', 'Lodos', '1')"), {});
+  }
 };
 
 TEST_F(frmSec4_3Test, AlmacenesPorOmisionAlAbrir) {
@@ -223,6 +233,63 @@ TEST_F(frmSec4_3Test, CantidadConComaTrasElPuntoSeRechazaComoEnLasDemasCajas) {
   EXPECT_EQ(ui_.Mensajes().back().titulo, Q("Verifique la cantidad"));
   EXPECT_EQ(Cuenta(Q("SELECT COUNT(*) FROM GENALREP WHERE garp_nalm = 2 AND garp_cant = 1")), 1);
   EXPECT_EQ(g2.TextMatrix(2, 2), Q("1.234,5"));
+}
+
+// A stored waste without its key (its identification emptied and saved before, or written so by
+// another program) is shown with what it has, and a save asks about it as missing data: Sí leaves
+// it out, No keeps it stored. The key emptied in the grid is asked about the same way.
+TEST_F(VentanasAlmacen, UnResiduoSinClaveSeMuestraYSePreguntaAntesDeDejarlo) {
+  Almacen(2);
+  auto rs = Base().OpenRecordset(Q("SELECT MIN(ctrp_id_rp) FROM CATRP"), {}, db::dbOpenSnapshot);
+  const QString residuo = rs.Fields(0).Value().toString();
+  rs.Close();
+  ASSERT_FALSE(residuo.isEmpty());
+  for (const auto& [clave, id, cantidad] :
+       std::vector<std::tuple<int, QVariant, int>>{{1, residuo, 5}, {2, QVariant(), 7}}) {
+    Inserta(Q("INSERT INTO GENALREP (garp_clve_sis, garp_clve, garp_nalm, garp_id_rp, garp_cant, garp_unid, "
+              "garp_prdo) VALUES (?, ?, 2, ?, ?, '3', 30)"),
+            {G().gsReporte[0], clave, id, cantidad});
+    Inserta(Q("INSERT INTO FORALREPE (farp_clve_sis, farp_garp_clve, farp_nalm, farp_clve) VALUES (?, ?, 2, "
+              "'TAM')"),
+            {G().gsReporte[0], clave});
+  }
+  const auto guardados = [this] {
+    return Cuenta(Q("SELECT COUNT(*) FROM GENALREP WHERE garp_clve_sis = ? AND garp_nalm = 2"),
+                  {G().gsReporte[0]});
+  };
+  Abre();
+  grid->SetRow(2);
+  almacenes->cmdRP_Click();
+  auto* hija = qobject_cast<frmSec4_3P2*>(ui::Forms::Busca(Q("frmSec4_3P2")));
+  ASSERT_TRUE(hija);
+  auto& g2 = *hija->mshGrid;
+  ASSERT_EQ(g2.Rows(), 4);
+  EXPECT_TRUE(g2.TextMatrix(2, 1).startsWith(residuo));
+  EXPECT_EQ(g2.TextMatrix(3, 1), QString());
+  EXPECT_EQ(g2.TextMatrix(3, 2), Q("7"));
+  EXPECT_EQ(g2.TextMatrix(3, 4), Q("TAM"));
+
+  const QString pregunta = Q("Se detectaron renglones incompletos");
+  ui_.EsperaMensaje(pregunta, ui::vbNo);
+  hija->cmdGuardar_Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(guardados(), 2);
+
+  // The key of the other row emptied, as the Delete key leaves it.
+  g2.SetTextMatrix(2, 1, QString());
+  ui_.EsperaMensaje(pregunta, ui::vbNo);
+  hija->cmdGuardar_Click();
+  EXPECT_EQ(ui_.Pendientes(), 0);
+  EXPECT_EQ(Cuenta(Q("SELECT COUNT(*) FROM GENALREP WHERE garp_clve_sis = ? AND garp_id_rp = ?"),
+                   {G().gsReporte[0], residuo}),
+            1);
+
+  // Sí: the rows without a key go, the question having named them as incomplete.
+  g2.SetTextMatrix(2, 1, residuo);
+  ui_.EsperaMensaje(pregunta, ui::vbYes);
+  hija->cmdGuardar_Click();
+  EXPECT_EQ(guardados(), 1);
+  EXPECT_EQ(g2.Rows(), 3);
 }
 
 TEST_F(frmSec4_3Test, AperturasRechazadasCierranAmbas) {

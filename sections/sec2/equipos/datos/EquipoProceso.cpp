@@ -1,5 +1,6 @@
 #include "sections/sec2/equipos/datos/EquipoProceso.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "core/Busquedas.h"
@@ -73,6 +74,59 @@ std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QStrin
   }
   cc.Close();
   return e;
+}
+
+QStringList Faltantes_Tabla211(db::Database& base, const EquipoProceso& e) {
+  // The block table 2.1.1 reads back from what the dialog stores: a cell of the user's own is
+  // "code:text", a capacity of 0 shows empty, and a process without fuels is one row without one.
+  const auto conOtro = [](const QString& codigo, const QString& otro) {
+    return otro.trimmed().isEmpty() ? codigo.trimmed() : codigo.trimmed() + QLatin1Char(':') + otro.trimmed();
+  };
+  Renglon211 r;
+  r[kColEquipo211] = conOtro(e.equipo, e.otroEquipo);
+  // The dialog's process is its generation point.
+  r[kColPunto211] = QStringLiteral("1");
+  r[kColHoras211] = e.horas.trimmed();
+  r[kColEmision211] = e.emision.trimmed();
+  const core::NumeroLeido capacidad = core::Lee_Numero(e.capacidad);
+  r[kColCapacidad211] = capacidad.Es_Valido() && capacidad.valor != 0.0 ? e.capacidad.trimmed() : QString();
+  r[kColQuemador211] = conOtro(e.quemador, e.otroQuemador);
+  Bloque211 bloque;
+  bool conCombustibles = false;
+  for (const CombustibleProceso& c : e.combustibles) {
+    const bool tipo = !c.tipo.trimmed().isEmpty(), cantidad = !c.cantidad.trimmed().isEmpty(),
+               unidad = !c.unidad.trimmed().isEmpty();
+    conCombustibles = conCombustibles || tipo || cantidad || unidad;
+    // A fuel row only partly filled is refused by the write itself, naming what it lacks.
+    if (!tipo || !cantidad || !unidad) continue;
+    Renglon211 f = r;
+    f[kColCombustible211] = c.tipo.trimmed();
+    f[kColCantidad211] = c.cantidad.trimmed();
+    f[kColUnidadComb211] = c.unidad.trimmed();
+    bloque.push_back(f);
+  }
+  if (!conCombustibles) bloque.push_back(r);
+
+  EmisoresCombustion emisores(base);
+  std::set<int> faltan;
+  for (int c : Faltantes_Equipo(emisores, r)) faltan.insert(c);
+  // The table leaves a block without its equipment row whole; the dialog names all at once.
+  if (emisores.Es(r[kColEquipo211]))
+    for (const Renglon211& f : bloque)
+      for (int c : Faltantes_Combustible(emisores, f)) faltan.insert(c);
+  static const std::pair<int, const char*> kNombres[] = {
+      {kColEquipo211, "Nombre de la maquinaria o actividad. "},
+      {kColHoras211, "Tiempo de operación del equipo. "},
+      {kColEmision211, "Tipo de emisión. "},
+      {kColCapacidad211, "Capacidad del equipo. "},
+      {kColQuemador211, "Tipo de quemador. "},
+      {kColCombustible211, "Consumo anual de combustible(s). "},
+      {kColCantidad211, "Consumo anual de combustible(s). "},
+  };
+  QStringList nombres;
+  for (const auto& [columna, nombre] : kNombres)
+    if (faltan.count(columna) && !nombres.contains(QString::fromUtf8(nombre))) nombres << QString::fromUtf8(nombre);
+  return nombres;
 }
 
 void Guarda_Equipo_Proceso(db::Database& base, const QString& clave, int proceso, const EquipoProceso& e) {

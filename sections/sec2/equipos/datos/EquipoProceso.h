@@ -2,6 +2,7 @@
 // The table 2.1.1 data of one diagram process, as the diagram's dialog edits it: its one
 // equipment row and the fuels it burns.
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,12 @@ QString Proceso_De_Numero(db::Database& base, const QString& clave, const QStrin
 
 // The process's equipment row and fuels; no value when it has no equipment row yet.
 std::optional<EquipoProceso> Lee_Equipo_Proceso(db::Database& base, const QString& clave, int proceso);
+
+// What table 2.1.1's completeness rule (Faltantes_Equipo, Faltantes_Combustible) finds missing
+// in the process's data as it would be stored, each item named as the diagram's dialog names it
+// ("Tipo de quemador. "), in the dialog's order; empty when the table's save keeps it all. Fuel
+// rows with none of their cells are no fuel.
+QStringList Faltantes_Tabla211(db::Database& base, const EquipoProceso& e);
 
 // Writes the process's equipment row (added or edited) and replaces its fuels with the complete
 // rows of `e`, all in one transaction. Capacity and unit are stored only together. Throws

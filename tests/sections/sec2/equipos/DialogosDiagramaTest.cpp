@@ -18,6 +18,7 @@
 #include "sections/sec2/equipos/frmSec1_1Pop2_11.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_12.h"
 #include "sections/sec2/equipos/frmSec1_1Pop2_3.h"
+#include "sections/sec2/equipos/frmSec2_11.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
 
@@ -125,17 +126,66 @@ TEST_F(DialogosDiagrama, Tabla211IdaYVueltaConYSinQuemador) {
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_TRUE(g.TextMatrix(1, 3).startsWith(QStringLiteral("m3  ")));
 
-  // No burner type: the second save edits the same row and keeps the process's fuels.
+  // No burner type for the fuel of a combustion equipment: table 2.1.1 would leave the fuel out at
+  // its next save, so the dialog asks for it and changes nothing.
   d->cboCATTIQUE->SetListIndex(-1);
+  ui.EsperaMensaje(QStringLiteral("Faltan datos:\r\nTipo de quemador. \r\n"));
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|26|<null>"});
+  EXPECT_EQ(ui.Pendientes(), 0);
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|26|331"});
   EXPECT_EQ(Filas(conscomb), QStringList{"7|GN|10.5|8"});
 
   // A capacity without a unit keeps the number typed, with no unit.
+  core::Selecciona_Elemento_Lista(*d->cboCATTIQUE, QStringLiteral("331"), true);
   d->CboUniEq->SetListIndex(-1);
   d->cmdGuardar->Click();
-  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|<null>|<null>"});
+  EXPECT_EQ(Filas(procom), QStringList{"7|028|7500|C|5|<null>|331"});
   EXPECT_EQ(d->TxtCanEq->Text(), "5");
+}
+
+// The dialog and table 2.1.1 write the same rows by one rule: what the dialog stores, the table's
+// next save (a capacity typed over) keeps whole, without asking about incomplete rows. Without a
+// capacity, a burner or a fuel a combustion equipment is refused with what it lacks.
+TEST_F(DialogosDiagrama, LoQueGuardaElDialogoLoConservaLaTabla211) {
+  auto* d = Abre(QStringLiteral("3"));
+  ASSERT_NE(d, nullptr);
+  core::Selecciona_Elemento_Lista(*d->cboCATEQUIPO, QStringLiteral("028"), true);
+  d->TxtTmeOper->SetText(QStringLiteral("100"));
+  d->OptTipoEmis[0]->SetValue(true);
+  ui.EsperaMensaje(QStringLiteral(
+      "Faltan datos:\r\nCapacidad del equipo. \r\nTipo de quemador. \r\nConsumo anual de combustible(s). \r\n"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(ui.Pendientes(), 0);
+  ui::FlexGrid& g = *d->msfGrid;
+  g.SetTextMatrix(1, 1, QStringLiteral("GN"));
+  g.SetTextMatrix(1, 2, QStringLiteral("10"));
+  g.SetTextMatrix(1, 3, QStringLiteral("m3"));
+  ui.EsperaMensaje(QStringLiteral("Faltan datos:\r\nCapacidad del equipo. \r\nTipo de quemador. \r\n"));
+  d->cmdGuardar->Click();
+  EXPECT_EQ(ui.Pendientes(), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM PROCOM")), 0);
+
+  d->TxtCanEq->SetText(QStringLiteral("5"));
+  core::Selecciona_Elemento_Lista(*d->CboUniEq, QStringLiteral("cc"), true);
+  core::Selecciona_Elemento_Lista(*d->cboCATTIQUE, QStringLiteral("331"), true);
+  d->cmdGuardar->Click();
+  ASSERT_EQ(Filas(QStringLiteral("SELECT comb_tecom, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ?")),
+            QStringList{"GN|10"});
+  d->cmdCerrar->Click();
+
+  auto* tabla = dynamic_cast<sec2::frmSec2_11*>(core::Abre_Forma(QStringLiteral("frmSec2_11")));
+  ASSERT_NE(tabla, nullptr);
+  ui::FlexGrid& t = *tabla->mshGrid;
+  ASSERT_EQ(t.TextMatrix(3, 10), QStringLiteral("GN"));
+  t.SetTextMatrix(3, 7, QStringLiteral("6"));
+  const auto antes = ui.TextosDeMensajes().size();
+  tabla->cmdGuardar->Click();
+  EXPECT_TRUE(ui.TextosDeMensajes().mid(antes).filter(QStringLiteral("renglones incompletos")).isEmpty())
+      << ui.TextosDeMensajes().mid(antes).join(u'\n').toStdString();
+  EXPECT_EQ(Filas(QStringLiteral("SELECT comb_tecom, comb_conc FROM CONSCOMB WHERE comb_clve_sis = ?")),
+            QStringList{"GN|10"});
+  EXPECT_EQ(Filas(QStringLiteral("SELECT prco_cecc, prco_tque FROM PROCOM WHERE prco_clve_sis = ?")),
+            QStringList{"6|331"});
 }
 
 TEST_F(DialogosDiagrama, Tabla211FaltantesYNumeroIlegibleNoEscribenNada) {
