@@ -23,6 +23,32 @@ class Registro {
   virtual bool ExisteClave(const std::string& clave) const = 0;
   // The names of the keys directly beneath a key.
   virtual std::vector<std::string> SubClaves(const std::string& clave) const = 0;
+
+  // The writes between Comienza_Cambios and Confirma_Cambios reach the store together or not at
+  // all: Confirma_Cambios throws when the store could not keep every one, and leaves it as it was.
+  // Reads in between see the pending writes. Descarta_Cambios drops them.
+  virtual void Comienza_Cambios() {}
+  virtual void Confirma_Cambios() {}
+  virtual void Descarta_Cambios() {}
+};
+
+// Comienza_Cambios for as long as it lives: Confirma commits; leaving without it drops the writes.
+class CambiosRegistro {
+ public:
+  explicit CambiosRegistro(Registro& r) : r_(r) { r_.Comienza_Cambios(); }
+  ~CambiosRegistro() {
+    if (!hechos_) r_.Descarta_Cambios();
+  }
+  CambiosRegistro(const CambiosRegistro&) = delete;
+  CambiosRegistro& operator=(const CambiosRegistro&) = delete;
+  void Confirma() {
+    hechos_ = true;
+    r_.Confirma_Cambios();
+  }
+
+ private:
+  Registro& r_;
+  bool hechos_ = false;
 };
 
 }  // namespace ostrivale

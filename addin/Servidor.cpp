@@ -39,6 +39,9 @@ HRESULT ResultadoDe(const std::exception_ptr& e) {
 HRESULT RegistraServidor(Registro& r, const std::string& rutaLibreria) {
   if (rutaLibreria.empty()) return HR_SELFREG_CLASS;
   try {
+    // Every value of the registration reaches the store, or none does: a host must never find
+    // half an add-in.
+    CambiosRegistro cambios(r);
     const std::string clsid = TextoGuid(CLSID_Connect), libid = TextoGuid(LIBID_Ostrivale);
     r.EscribeTexto(ClaveProgId(), "", "Ostrivale.Connect");
     r.EscribeTexto(ClaveProgId() + "\\CLSID", "", clsid);
@@ -57,6 +60,7 @@ HRESULT RegistraServidor(Registro& r, const std::string& rutaLibreria) {
     r.EscribeTexto(ClaveAddin(), "Description", "Add-In Project Template");
     // 3: load and connect at every start of the host.
     r.EscribeDword(ClaveAddin(), "LoadBehavior", 3);
+    cambios.Confirma();
     return HR_OK;
   } catch (...) {
     return HR_SELFREG_CLASS;
@@ -65,9 +69,11 @@ HRESULT RegistraServidor(Registro& r, const std::string& rutaLibreria) {
 
 HRESULT DesregistraServidor(Registro& r) {
   try {
+    CambiosRegistro cambios(r);
     for (const std::string& clave :
          {ClaveAddin(), ClaveBiblioteca(), ClaveInterfaz(), ClaveClase(), ClaveProgId()})
       r.BorraClave(clave);
+    cambios.Confirma();
     return HR_OK;
   } catch (...) {
     return HR_SELFREG_CLASS;

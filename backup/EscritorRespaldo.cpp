@@ -1,14 +1,9 @@
 #include "backup/EscritorRespaldo.h"
 
 #include <QFile>
-#include <QFileDevice>
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#if defined(__linux__)
-#include <fcntl.h>
-#endif
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -23,6 +18,7 @@
 #include "core/LecturaNumeros.h"
 #include "core/Permisos.h"
 #include "platform/db/Recordset.h"
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/sys/Texto1252.h"
 
 namespace zqv::backup {
@@ -41,8 +37,6 @@ constexpr qsizetype kBloqueEscritura = 1 << 20;
 // enough for the gathered rows to stay in the processor's cache until they are written: with 16
 // MiB gathered, the copy of a large table's rows to the file cost half as much again per line.
 constexpr qsizetype kFilasReunidas = qsizetype(1) << 20;
-// The written file is handed to the disk in parts of about this size.
-constexpr qint64 kParteAlDisco = qint64(8) << 20;
 
 bool EsNumerico(int tipo) {
   return tipo == db::dbByte || tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbSingle ||
@@ -390,7 +384,9 @@ struct ColumnaBloque {
   ColumnaBloque(int i, int t)
       : indice(i),
         tipo(t),
-        forma(t == db::dbBoolean ? Logica : EsNumerico(t) ? Numero : Comillas),
+        forma(t == db::dbBoolean ? Logica
+              : EsNumerico(t)    ? Numero
+                                 : Comillas),
         digitos(t == db::dbSingle ? 7 : 15) {}
 };
 
@@ -404,7 +400,8 @@ inline bool AgregaComun(BuferRespaldo& b, const db::Lectura::Celda& c, const Col
   switch (col.forma) {
     case ColumnaBloque::Logica:
       if (c.clase == Clase::Nulo || c.clase == Clase::Entero) {
-        b.Agrega(c.clase == Clase::Entero && c.entero != 0 ? std::string_view("True") : std::string_view("False"));
+        b.Agrega(c.clase == Clase::Entero && c.entero != 0 ? std::string_view("True")
+                                                           : std::string_view("False"));
         return true;
       }
       return false;
@@ -517,7 +514,8 @@ void EscritorRespaldo::Eventos() {
 
 void BuferRespaldo::Crece(qsizetype n) {
   const qsizetype usado = Tamano();
-  const qsizetype capacidad = std::max({usado + n, 2 * qsizetype(fin_ - mem_.get()), kBloqueEscritura + 4096});
+  const qsizetype capacidad =
+      std::max({usado + n, 2 * qsizetype(fin_ - mem_.get()), kBloqueEscritura + 4096});
   std::unique_ptr<char[]> otra(new char[size_t(capacidad)]);
   if (usado) std::memcpy(otra.get(), mem_.get(), size_t(usado));
   mem_ = std::move(otra);
@@ -540,17 +538,6 @@ void EscritorRespaldo::Vuelca(bool todo) {
 void EscritorRespaldo::Escribe(const char* datos, qsizetype n) {
   if (!destino_ || n == 0) return;
   if (destino_->write(datos, n) != n) throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
-#if defined(__linux__)
-  // A large file starts on its way to the disk while the rest is encoded: the sync that puts it
-  // in place at the end then waits for its last part rather than for the whole file.
-  if (auto* archivo = qobject_cast<QFileDevice*>(destino_)) {
-    const qint64 fin = archivo->pos();
-    if (fin - alDisco_ >= kParteAlDisco && archivo->flush()) {
-      ::sync_file_range(archivo->handle(), alDisco_, fin - alDisco_, SYNC_FILE_RANGE_WRITE);
-      alDisco_ = fin;
-    }
-  }
-#endif
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
@@ -709,8 +696,8 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       QStringList columnas;
       for (size_t k = 0; k < indices.size(); ++k)
         if (k == 0 || fila[k].clase != ValorCampo::Nulo) columnas << nombres[int(k)];
-      filas_.Agrega_Bytes(sys::Codifica_1252(inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("),
-                                       &sinCodigo_));
+      filas_.Agrega_Bytes(sys::Codifica_1252(
+          inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_));
       bool primero = true;
       for (size_t k = 0; k < indices.size(); ++k) {
         if (k > 0 && fila[k].clase == ValorCampo::Nulo) continue;
@@ -751,18 +738,15 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
   ResultadoRespaldo r;
   sinCodigo_.clear();
   bufer_.Trunca(0);
-  alDisco_ = 0;
-  QSaveFile archivo(ruta);
+  sys::ArchivoNuevo archivo(ruta);
   // A run that stops half way must not leave a backup that looks whole: the file is written
   // aside and put in place only at the end, and an older working file goes away.
   auto descarta = [&] {
-    archivo.cancelWriting();
+    archivo.Descarta();
     QFile::remove(ruta);
   };
   try {
-    // Unbuffered: the writer keeps its own buffer, and a write the disk refuses must fail where it
-    // is made, not in a last flush whose failure the commit would not see.
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!archivo.open(QIODevice::WriteOnly))
       throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     Aviso(QStringLiteral("Guardando datos generales de respaldo"));
     if (!Escribe_Encabezado_Respaldo(archivo)) {
@@ -780,12 +764,12 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
       lectura.Commit();
     }
     destino_ = nullptr;
-    if (!archivo.commit()) throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
+    if (!archivo.Confirma()) throw core::ErrorSistema::ErrorEntradaSalida(archivo.errorString());
     r.estado = ResultadoRespaldo::Hecho;
     r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
     // What the file being written met (a disk without room), before the file is dropped.
-    const db::FallaArchivo delRespaldo = db::FallaDe(archivo);
+    const db::FallaArchivo delRespaldo = db::FallaDe(archivo.Motivo());
     destino_ = nullptr;
     bufer_.Trunca(0);
     descarta();

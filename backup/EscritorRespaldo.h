@@ -150,8 +150,6 @@ class EscritorRespaldo {
   QString anio_;
   QElapsedTimer reloj_;
   qint64 ultimoEvento_ = 0;
-  // Where the part of the file not yet handed to the disk begins.
-  qint64 alDisco_ = 0;
 };
 
 }  // namespace zqv::backup

@@ -27,6 +27,7 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Bitacora.h"
+#include "platform/sys/EscrituraArchivo.h"
 
 namespace zqv::backup {
 
@@ -620,7 +621,8 @@ struct RecuperaRespaldo::Impl {
       };
       const int ku = l.Columna(QStringLiteral("agen_unid"));
       const QVariant cant = val("agen_cant");
-      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"), val("agen_anio"),
+      anios.push_back({QVariant(claveRespaldo), val("agen_clve_gmrp"), val("agen_clve_trrp"),
+                       val("agen_anio"),
                        cant.isNull() ? std::nullopt : std::optional<double>(cant.toDouble()),
                        ku < 0 ? QString() : l.valores[size_t(ku)].texto.trimmed(), numero});
       return 0;
@@ -973,39 +975,25 @@ ResultadoRecuperacion RecuperaRespaldo::Recupera_Respaldo_Texto(const QString& r
 
 CopiaRespaldo Copia_Respaldo(const QString& origen, const QString& destino) {
   CopiaRespaldo r;
-  QFile entrada(origen);
-  if (!entrada.open(QIODevice::ReadOnly)) {
-    r.error = QStringLiteral("No se pudo leer el archivo %1: %2")
-                  .arg(QDir::toNativeSeparators(origen), entrada.errorString());
+  bool alLeer = false;
+  const int error = sys::Copia_Archivo(origen, destino, &alLeer);
+  if (error == 0) {
+    r.hecha = true;
     return r;
   }
-  QFile salida(destino);
-  const auto falla = [&] {
-    r.falla = db::FallaDe(salida);
-    if (r.falla == db::FallaArchivo::Ninguna) r.falla = db::FallaArchivo::EntradaSalida;
-    r.error = QStringLiteral("No se pudo escribir el archivo %1: %2")
-                  .arg(QDir::toNativeSeparators(destino), salida.errorString());
-    salida.close();
-    QFile::remove(destino);
+  const QString motivo = QString::fromLocal8Bit(std::strerror(error));
+  if (alLeer) {
+    r.error =
+        QStringLiteral("No se pudo leer el archivo %1: %2").arg(QDir::toNativeSeparators(origen), motivo);
     return r;
-  };
-  if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falla();
-  QByteArray bloque;
-  while (!entrada.atEnd()) {
-    bloque = entrada.read(1 << 20);
-    if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
-      r.error = QStringLiteral("No se pudo leer el archivo %1: %2")
-                    .arg(QDir::toNativeSeparators(origen), entrada.errorString());
-      salida.close();
-      QFile::remove(destino);
-      return r;
-    }
-    if (salida.write(bloque) != bloque.size()) return falla();
   }
-  if (!salida.flush()) return falla();
-  salida.close();
-  if (salida.error() != QFileDevice::NoError) return falla();
-  r.hecha = true;
+  r.falla = db::FallaDe(sys::Motivo_De_Error(error));
+  // The details the window shows say a full disk in the program's words.
+  r.error =
+      QStringLiteral("No se pudo escribir el archivo %1: %2")
+          .arg(QDir::toNativeSeparators(destino),
+               r.falla == db::FallaArchivo::Lleno ? QStringLiteral("no hay espacio suficiente en el disco")
+                                                  : motivo);
   return r;
 }
 
@@ -1038,9 +1026,9 @@ QStringList Claves_Guardadas(db::Database& base, const EncabezadoRespaldo& enc) 
 }  // namespace
 
 bool Reporte_Con_Encabezado(db::Database& base, const QString& nra, int anio) {
-  db::Recordset rs =
-      base.OpenRecordset(QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? LIMIT 1"),
-                         {nra.trimmed(), QString::number(anio)}, db::dbOpenSnapshot);
+  db::Recordset rs = base.OpenRecordset(
+      QStringLiteral("SELECT 1 FROM CTTRACED WHERE ctcd_nra = ? AND ctcd_anio = ? LIMIT 1"),
+      {nra.trimmed(), QString::number(anio)}, db::dbOpenSnapshot);
   const bool hay = !rs.Eof();
   rs.Close();
   return hay;

@@ -825,8 +825,9 @@ void frmPrincipal::Elimina_Reporte() {
                  QStringLiteral("' del año ") + anio + QStringLiteral("?"),
              zqv::ui::vbYesNo | zqv::ui::vbQuestion, QStringLiteral("¿Desea continuar?")) == zqv::ui::vbNo)
     return;
+  // The warning names the report it is about, as the question before it did.
   if (MsgBox(QStringLiteral("No podrá recuperar la información relacionada con el establecimiento '") +
-                 QStringLiteral("\n") +
+                 nombre + QStringLiteral("' del año ") + anio + QStringLiteral(".\n") +
                  QStringLiteral("¿Confirma la acción para eliminar la información del establecimiento '") +
                  nombre + QStringLiteral("' del año ") + anio + QStringLiteral("?"),
              zqv::ui::vbYesNo | zqv::ui::vbQuestion, QStringLiteral("Confirmar")) == zqv::ui::vbNo)

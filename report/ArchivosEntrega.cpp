@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/EscrituraArchivo.h"
 
 namespace zqv::report {
 
@@ -52,7 +52,7 @@ bool Incrusta_Imagenes(const QString& ruta, QString* error) {
     if (error) *error = QStringLiteral("No se pudo leer %1").arg(QDir::toNativeSeparators(ruta));
     return false;
   }
-  QSaveFile nuevo(ruta);
+  sys::ArchivoNuevo nuevo(ruta);
   if (!nuevo.open(QIODevice::WriteOnly)) {
     if (error) *error = QStringLiteral("No se pudo escribir %1").arg(QDir::toNativeSeparators(ruta));
     return false;
@@ -155,11 +155,11 @@ bool Incrusta_Imagenes(const QString& ruta, QString* error) {
     desde = cierre;
   }
   if (!fallaLectura.isEmpty()) {
-    nuevo.cancelWriting();
+    nuevo.Descarta();
     if (error) *error = QStringLiteral("No se pudo leer %1").arg(QDir::toNativeSeparators(fallaLectura));
     return false;
   }
-  if (!escrito || !nuevo.commit()) {
+  if (!escrito || !nuevo.Confirma()) {
     if (error) *error = QStringLiteral("No se pudo escribir %1").arg(QDir::toNativeSeparators(ruta));
     return false;
   }
@@ -227,32 +227,38 @@ QString Revisa_Ruta_Entrega(const QString& carpeta, const QString& nombreBase) {
   return QString();
 }
 
-bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error, QString* conservado) {
-  if (conservado) conservado->clear();
+QStringList Nombres_Entrega(const QString& nombreBase) {
+  return {nombreBase + QStringLiteral(".zqv"), nombreBase + QStringLiteral(".htm"),
+          QStringLiteral("Oficio_") + nombreBase + QStringLiteral(".htm")};
+}
+
+void Borra_Lados_Entrega(const QString& carpeta, const QString& nombreBase) {
+  const QDir dir(carpeta);
+  for (const QString& nombre : Nombres_Entrega(nombreBase))
+    QFile::remove(sys::Ruta_Lado(dir.filePath(nombre)));
+}
+
+bool Prepara_Archivo(const QString& origen, sys::ArchivoNuevo& destino, QString* error,
+                     db::FallaArchivo* falla) {
+  if (falla) *falla = db::FallaArchivo::Ninguna;
   if (!QFile::exists(origen)) {
     if (error)
       *error = QStringLiteral("53: No se encontró el archivo %1").arg(QDir::toNativeSeparators(origen));
     return false;
   }
-  // The copy is made beside the destination and renamed over it, so the folder never holds half
-  // a file under the delivered name.
-  const QString lado = destino + QStringLiteral(".parcial");
-  QFile::remove(lado);
-  bool ok = QFile::copy(origen, lado);
-  if (ok && QFile::exists(destino) && !QFile::remove(destino)) ok = false;
-  if (ok && !QFile::rename(lado, destino)) ok = false;
-  if (ok) {
-    QFile::remove(origen);
-    return true;
+  bool alLeer = false;
+  const int e = sys::Copia_Archivo(origen, destino, false, &alLeer);
+  // What was composed for the delivery has no use of its own once copied, nor after a failure:
+  // the delivery is made again from the stored report.
+  QFile::remove(origen);
+  if (e == 0) return true;
+  if (alLeer) {
+    if (error)
+      *error = QStringLiteral("57: No se pudo leer el archivo %1").arg(QDir::toNativeSeparators(origen));
+    return false;
   }
-  QFile::remove(lado);
-  if (error) *error = Error_Escritura(destino);
-  // Kept under the name the user knows, beside where it was composed, for the user to take.
-  QString aqui = QFileInfo(origen).absoluteDir().filePath(QFileInfo(destino).fileName());
-  if (QFileInfo(aqui).absoluteFilePath() != QFileInfo(origen).absoluteFilePath() &&
-      ((QFile::exists(aqui) && !QFile::remove(aqui)) || !QFile::rename(origen, aqui)))
-    aqui = origen;
-  if (conservado) *conservado = QDir::toNativeSeparators(QFileInfo(aqui).absoluteFilePath());
+  if (falla) *falla = db::FallaDe(sys::Motivo_De_Error(e));
+  if (error) *error = Error_Escritura(destino.Ruta());
   return false;
 }
 

@@ -2,8 +2,10 @@
 // The files of a delivery: the checks before anything is written, and putting a file composed
 // in the application folder into the delivery folder.
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/Database.h"
+#include "platform/sys/EscrituraArchivo.h"
 
 namespace zqv::report {
 
@@ -25,12 +27,18 @@ bool Es_Nombre_Base_Valido(const QString& nombreBase);
 // go through a block at a time, so the memory it takes does not grow with either.
 bool Incrusta_Imagenes(const QString& ruta, QString* error);
 
-// Copies `origen` to `destino` whole, replacing a file there, then removes `origen` (a failure
-// of that removal is ignored). On false nothing new is at `destino` and *error says why, as the
-// error's number, ": " and its description in the program's words, naming `destino`. What was
-// generated is not thrown away then: `origen` is kept beside itself under the name of `destino`
-// (or as it was when that rename fails), and *conservado says where; empty when there was nothing.
-bool Coloca_Archivo(const QString& origen, const QString& destino, QString* error,
-                    QString* conservado = nullptr);
+// The names a delivery under `nombreBase` gives its files: backup, printable report, letter.
+QStringList Nombres_Entrega(const QString& nombreBase);
+
+// Removes from `carpeta` the side files of a delivery under `nombreBase` that was cut short.
+void Borra_Lados_Entrega(const QString& carpeta, const QString& nombreBase);
+
+// Copies `origen` (composed in the application folder) into the side file of `destino`: whole on
+// the disk, not yet under its name, which Coloca gives it once the delivery stands. `origen` is
+// removed whatever the outcome. On false nothing is beside or at the delivered name, *error says
+// why, as the error's number, ": " and its description in the program's words, naming the
+// delivered file, and *falla what the disk said (Lleno for a disk without room).
+bool Prepara_Archivo(const QString& origen, sys::ArchivoNuevo& destino, QString* error,
+                     db::FallaArchivo* falla = nullptr);
 
 }  // namespace zqv::report

@@ -14,10 +14,9 @@ namespace {
 
 // Elements that have no end tag.
 bool Es_Vacio(QStringView nombre) {
-  static const QLatin1String vacios[] = {QLatin1String("img"), QLatin1String("input"),
-                                             QLatin1String("meta"), QLatin1String("br"),
-                                             QLatin1String("hr"), QLatin1String("link"),
-                                             QLatin1String("col")};
+  static const QLatin1String vacios[] = {QLatin1String("img"), QLatin1String("input"), QLatin1String("meta"),
+                                         QLatin1String("br"),  QLatin1String("hr"),    QLatin1String("link"),
+                                         QLatin1String("col")};
   for (const QLatin1String v : vacios)
     if (nombre.size() == v.size() && nombre.compare(v, Qt::CaseInsensitive) == 0) return true;
   return false;
@@ -60,21 +59,21 @@ QByteArray Codifica(const QString& texto) {
 bool DocumentoReporte::Abre(const QString& ruta, QString* error) {
   mAbiertos.clear();
   mFalla.clear();
-  mArchivo.setFileName(ruta);
-  if (!mArchivo.open(QIODevice::WriteOnly)) {
+  mArchivo = std::make_unique<sys::ArchivoNuevo>(ruta);
+  if (!mArchivo->open(QIODevice::WriteOnly)) {
     if (error)
-      *error = QStringLiteral("No se puede crear el documento %1: %2").arg(ruta, mArchivo.errorString());
+      *error = QStringLiteral("No se puede crear el documento %1: %2").arg(ruta, mArchivo->errorString());
     return false;
   }
   return true;
 }
 
-void DocumentoReporte::Escribe(const QString& texto) { mArchivo.write(Codifica(texto)); }
+void DocumentoReporte::Escribe(const QString& texto) { mArchivo->write(Codifica(texto)); }
 
 void DocumentoReporte::Linea(const QString& html) {
   Sigue_Etiquetas(html);
   Escribe(html);
-  mArchivo.write("\r\n", 2);
+  mArchivo->write("\r\n", 2);
 }
 
 void DocumentoReporte::Texto(const QString& html) {
@@ -120,7 +119,7 @@ void DocumentoReporte::Cierra_Hasta(int profundidad) {
   while (mAbiertos.size() > profundidad) cierre += QStringLiteral("</%1>").arg(mAbiertos.takeLast());
   if (!cierre.isEmpty()) {
     Escribe(cierre);
-    mArchivo.write("\r\n", 2);
+    mArchivo->write("\r\n", 2);
   }
 }
 
@@ -132,18 +131,19 @@ QString DocumentoReporte::Falla_Estructura() const {
 }
 
 bool DocumentoReporte::Termina(QString* error) {
-  if (!mArchivo.commit()) {
+  // A write the disk refused on the way is met here: the writer keeps its first failure.
+  if (!mArchivo || !mArchivo->Confirma()) {
     if (error)
-      *error = QStringLiteral("No se pudo escribir el documento %1: %2")
-                   .arg(mArchivo.fileName(), mArchivo.errorString());
+      *error =
+          QStringLiteral("No se pudo escribir el documento %1: %2")
+              .arg(mArchivo ? mArchivo->Ruta() : QString(), mArchivo ? mArchivo->errorString() : QString());
     return false;
   }
   return true;
 }
 
 void DocumentoReporte::Descarta() {
-  if (mArchivo.isOpen()) mArchivo.cancelWriting();
-  if (mArchivo.isOpen()) mArchivo.commit();  // cancelled: commit only drops the side file
+  if (mArchivo) mArchivo->Descarta();
 }
 
 QString Escapa_Html(const QString& texto) {

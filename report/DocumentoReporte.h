@@ -3,12 +3,13 @@
 // report was written, in the Windows code page with CR LF line ends. It follows the elements
 // opened and closed, so a writer that stops half way can close what it opened and the document
 // stays well-formed.
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "platform/db/ErrorBD.h"
+#include "platform/sys/EscrituraArchivo.h"
 
 namespace zqv::report {
 
@@ -38,13 +39,15 @@ class DocumentoReporte {
   // Drops the document; the file at the path is left as it was.
   void Descarta();
   // What the document's file met when it could not be written (the disk full); Ninguna otherwise.
-  db::FallaArchivo Falla_Archivo() const { return db::FallaDe(mArchivo); }
+  db::FallaArchivo Falla_Archivo() const {
+    return mArchivo ? db::FallaDe(mArchivo->Motivo()) : db::FallaArchivo::Ninguna;
+  }
 
  private:
   void Sigue_Etiquetas(const QString& html);
   void Escribe(const QString& texto);
 
-  QSaveFile mArchivo;
+  std::unique_ptr<sys::ArchivoNuevo> mArchivo;
   QStringList mAbiertos;
   QString mFalla;
 };

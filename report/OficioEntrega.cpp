@@ -40,8 +40,10 @@ QString Filtro_Persona(bool notificaciones) {
                         : QStringLiteral(" AND tipo_persona = 'M' AND ctcd_anio = ?");
 }
 QString Orden_Persona(bool notificaciones) {
-  return notificaciones ? QStringLiteral(" ORDER BY abs(CAST(ctcd_anio AS INTEGER) - ?), CAST(ctcd_anio AS INTEGER), rowid")
-                        : QStringLiteral(" ORDER BY rowid");
+  return notificaciones
+             ? QStringLiteral(
+                   " ORDER BY abs(CAST(ctcd_anio AS INTEGER) - ?), CAST(ctcd_anio AS INTEGER), rowid")
+             : QStringLiteral(" ORDER BY rowid");
 }
 
 // The NRA, and the year the filter (establishment) or the order (notifications) takes.
@@ -205,10 +207,9 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
             (notificaciones ? QStringLiteral(", Domicilio para oír y recibir notificaciones ")
                             : QStringLiteral(", Domicilio en "));
 
-  auto dir = base.OpenRecordset(
-      QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ?") + Filtro_Persona(notificaciones) +
-          Orden_Persona(notificaciones),
-      Valores(d, notificaciones), db::dbOpenSnapshot);
+  auto dir = base.OpenRecordset(QStringLiteral("SELECT * FROM DIRECCION WHERE ident_pgral = ?") +
+                                    Filtro_Persona(notificaciones) + Orden_Persona(notificaciones),
+                                Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString direccion = dir.Eof() ? QString() : Arma_Direccion(base, dir);
   dir.Close();
   partes[4] = direccion.trimmed();
@@ -216,7 +217,8 @@ QString Cuerpo_Oficio(const DatosOficio& d, bool notificaciones, PartesOficio& p
 
   auto tel = base.OpenRecordset(
       QStringLiteral("SELECT * FROM TELEFONO WHERE ident_pgral = ?") + Filtro_Persona(notificaciones) +
-          QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')") + Orden_Persona(notificaciones),
+          QStringLiteral(" AND COALESCE(tipo_telefono, '') NOT IN ('05', '04', '11')") +
+          Orden_Persona(notificaciones),
       Valores(d, notificaciones), db::dbOpenSnapshot);
   const QString telefono = tel.Eof() ? QString() : Arma_Telefono(tel);
   tel.Close();
@@ -276,11 +278,15 @@ QString Firma_Oficio(const DatosOficio& d) {
 
 bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const QString& cierre,
                          const QString& principal1, const QString& principal2, const PartesOficio& partes,
-                         QString* error) {
+                         QString* error, db::FallaArchivo* falla) {
+  if (falla) *falla = db::FallaArchivo::Ninguna;
   PartesOficio p;
   for (size_t i = 0; i < partes.size(); ++i) p[i] = Html_Oficio(partes[i]);
   DocumentoReporte doc;
-  if (!doc.Abre(ruta, error)) return false;
+  if (!doc.Abre(ruta, error)) {
+    if (falla) *falla = doc.Falla_Archivo();
+    return false;
+  }
   const QStringList lineas = {
       QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                      "\"http://www.w3.org/TR/html4/loose.dtd\">"),
@@ -375,7 +381,9 @@ bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const Q
     doc.Linea(QString(l)
                   .replace(core::kSaltoLinea, QStringLiteral("<br>"))
                   .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-  return doc.Termina(error);
+  if (doc.Termina(error)) return true;
+  if (falla) *falla = doc.Falla_Archivo();
+  return false;
 }
 
 }  // namespace zqv::report

@@ -49,9 +49,10 @@ QString Cierre_Oficio();
 QString Consentimiento_Oficio(const DatosOficio& d);
 QString Firma_Oficio(const DatosOficio& d);
 
-// Writes the page at `ruta` whole, or leaves no file there: false with *error.
+// Writes the page at `ruta` whole, or leaves no file there: false with *error, and in *falla what
+// the file met (the disk full) when it was the file that failed.
 bool Escribe_Oficio_HTML(const QString& ruta, const QString& lugarFecha, const QString& cierre,
                          const QString& principal1, const QString& principal2, const PartesOficio& partes,
-                         QString* error);
+                         QString* error, db::FallaArchivo* falla = nullptr);
 
 }  // namespace zqv::report

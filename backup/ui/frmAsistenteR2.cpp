@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPointer>
+#include <cerrno>
+#include <cstring>
 
 #include "backup/EnvioRespaldo.h"
 #include "backup/EscritorRespaldo.h"
@@ -15,8 +17,10 @@
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/sys/Procesos.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/ServicioUI.h"
@@ -337,9 +341,17 @@ bool frmAsistenteR2::Genera_Archivo_Envio(const ConfiguracionEnvio& config, cons
     hecho = Encripta_Respaldo(config, trabajo, entrega, &error, espera);
     Muestra_Espera(false);
   } else {
-    QFile origen(trabajo);
-    hecho = origen.copy(entrega);
-    if (!hecho) error = origen.errorString();
+    // A file already there under the name is the user's, not this copy's to replace.
+    const int e = QFileInfo::exists(entrega) ? EEXIST : sys::Copia_Archivo(trabajo, entrega);
+    hecho = e == 0;
+    // A disk without room is told as every command tells it.
+    if (!hecho && sys::Motivo_De_Error(e) == sys::MotivoEscritura::Lleno) {
+      const db::FallaArchivo falla = db::FallaDe(sys::MotivoEscritura::Lleno);
+      ui::MsgBox(ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra, entrega), ui::vbExclamation,
+                 ui::Titulo_Falla_Archivo(falla));
+      return false;
+    }
+    if (!hecho) error = QString::fromLocal8Bit(std::strerror(e));
   }
   if (!hecho) {
     ui::MsgBox(QStringLiteral("No se pudo generar el archivo de envío '") + entrega + QStringLiteral("':\n") +

@@ -10,18 +10,19 @@
 #include "backup/RecuperaBase.h"
 #include "catalogue/frmPrincipal.h"
 #include "core/Busquedas.h"
-#include "core/LecturaNumeros.h"
-#include "core/ui/EditorNumero.h"
 #include "core/Configuracion.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/IdentificadoresBD.h"
+#include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
 #include "core/ui/FormasSeccion.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/CarpetaAplicacion.h"
 #include "platform/sys/CarpetaTemporal.h"
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
@@ -215,7 +216,8 @@ void frmRecuperaRespaldo::Elige_Respaldo() {
 }
 
 bool frmRecuperaRespaldo::Lectura_Independiente_De_Configuracion() {
-  return QStringLiteral("1234.5").toDouble() == 1234.5 && core::Val_Guardado(QStringLiteral("1234.5")) == 1234.5;
+  return QStringLiteral("1234.5").toDouble() == 1234.5 &&
+         core::Val_Guardado(QStringLiteral("1234.5")) == 1234.5;
 }
 
 bool frmRecuperaRespaldo::Elige_Archivo_Respaldo() {
@@ -431,14 +433,16 @@ void frmRecuperaRespaldo::Muestra_CheckList() {
   // The check list takes the report's NRA from the exchange buffer when it is opened by name.
   core::G().gsSeleccion[0] = nra;
   if (ui::Forma* lista = core::Abre_Forma(QStringLiteral("frmCheckList")))
-    connect(lista, &ui::Forma::Descargada, this, &frmRecuperaRespaldo::Revisa_CheckList, Qt::UniqueConnection);
+    connect(lista, &ui::Forma::Descargada, this, &frmRecuperaRespaldo::Revisa_CheckList,
+            Qt::UniqueConnection);
 }
 
 void frmRecuperaRespaldo::txtDato_KeyPress(int Index, int& KeyAscii) {
   if (Index != 2) return;
   // The year is a whole number from 2000: a key that makes none is told so, never dropped into
   // another year, and a year being typed is never emptied on its way.
-  core::Filtra_Tecla_Numero(*txtDato[2], KeyAscii, core::ReglaNumero{.maximo = 9999, .entero = true, .minimo = 2000});
+  core::Filtra_Tecla_Numero(*txtDato[2], KeyAscii,
+                            core::ReglaNumero{.maximo = 9999, .entero = true, .minimo = 2000});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,8 +461,13 @@ bool frmRecuperaRespaldo::Descomprime_Respaldo_Anterior() {
     return false;
   }
   const QString zip = sys::Ruta_Aplicacion(QStringLiteral("Temporal/Dbzolp.zip"));
-  if (!QFile::copy(txtRutaArchivo->Text(), zip)) {
-    Agrega_Reporte(QStringLiteral("No se pudo copiar el archivo %1").arg(txtRutaArchivo->Text()));
+  bool alLeer = false;
+  if (const int e = sys::Copia_Archivo(txtRutaArchivo->Text(), zip, &alLeer)) {
+    const db::FallaArchivo falla = db::FallaDe(sys::Motivo_De_Error(e));
+    // A disk without room for the working copy is no fault of the user's file.
+    Agrega_Reporte(!alLeer && falla == db::FallaArchivo::Lleno
+                       ? ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra, zip)
+                       : QStringLiteral("No se pudo copiar el archivo %1").arg(txtRutaArchivo->Text()));
     resultado = false;
   } else if (!Descomprime_Zip(zip, sys::Ruta_Aplicacion(QStringLiteral("Temporal")), &error)) {
     Agrega_Reporte(error);
@@ -593,8 +602,9 @@ bool frmRecuperaRespaldo::Busca_Establecimiento_Existente(const QString& nra, co
 void frmRecuperaRespaldo::Cambia_Anio_Reporte() {
   auto& g = core::G();
   // The file choice leaves the report year at 0; the year box then says which year to create.
-  const int anio = g.gnAnioReporte != 0 ? g.gnAnioReporte
-                                        : int(core::Numero_O_Cero(txtDato[2]->Text(), QString::fromUtf8("Año")));
+  const int anio = g.gnAnioReporte != 0
+                       ? g.gnAnioReporte
+                       : int(core::Numero_O_Cero(txtDato[2]->Text(), QString::fromUtf8("Año")));
   strClaveSisNueva = core::Genera_Clave_Sistema(QString::number(anio));
   if (strClaveSisNueva.isEmpty()) strClaveSisNueva = strClaveSisRespaldo;
   if (Clave_NRA_Nueva.isEmpty()) Clave_NRA_Nueva = strNraRespaldo;

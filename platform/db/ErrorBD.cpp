@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/sys/EscrituraArchivo.h"
+
 namespace zqv::db {
 
 namespace {
@@ -143,6 +145,20 @@ FallaArchivo FallaDe(const QFileDevice& archivo) {
     default:
       return FallaArchivo::EntradaSalida;
   }
+}
+
+FallaArchivo FallaDe(sys::MotivoEscritura motivo) {
+  switch (motivo) {
+    case sys::MotivoEscritura::Ninguno:
+      return FallaArchivo::Ninguna;
+    case sys::MotivoEscritura::Lleno:
+      return FallaArchivo::Lleno;
+    case sys::MotivoEscritura::SinPermiso:
+      return FallaArchivo::SoloLectura;
+    case sys::MotivoEscritura::EntradaSalida:
+      break;
+  }
+  return FallaArchivo::EntradaSalida;
 }
 
 namespace {

@@ -7,6 +7,10 @@ class QFileDevice;
 
 struct sqlite3;
 
+namespace zqv::sys {
+enum class MotivoEscritura;
+}
+
 namespace zqv::db {
 
 // A failure of the database file itself, apart from the refusal of a row: the file held by another
@@ -68,5 +72,7 @@ FallaArchivo FallaDe(const std::exception& e);
 // The failure behind a file of the program's own (a backup, a picture, a copy) that could not be
 // opened or written, as QFileDevice reports it; EntradaSalida when nothing more is known.
 FallaArchivo FallaDe(const QFileDevice& archivo);
+// The same for a file written through the program's writer, which knows what the disk said.
+FallaArchivo FallaDe(sys::MotivoEscritura motivo);
 
 }  // namespace zqv::db

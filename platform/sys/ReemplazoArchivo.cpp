@@ -2,8 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
+
+#include "platform/sys/EscrituraArchivo.h"
 
 namespace zqv::sys {
 
@@ -18,19 +19,20 @@ bool ReemplazoArchivo::Escribe(const QByteArray& datos, QString* error) {
     if (error) *error = QStringLiteral("No se puede escribir el archivo %1: %2").arg(ruta_, motivo);
     return false;
   };
-  QSaveFile nuevo(ruta_);
-  if (!nuevo.open(QIODevice::WriteOnly)) return falla(nuevo.errorString());
-  if (nuevo.write(datos) != datos.size() || !nuevo.flush()) {
-    const QString motivo = nuevo.errorString();
-    nuevo.cancelWriting();
-    return falla(motivo);
-  }
+  ArchivoNuevo nuevo(ruta_);
+  // A disk that took only part of the file is named as full.
+  auto motivo = [&] {
+    return nuevo.Motivo() == MotivoEscritura::Lleno ? QStringLiteral("no hay espacio suficiente en el disco")
+                                                    : nuevo.errorString();
+  };
+  if (!nuevo.open(QIODevice::WriteOnly)) return falla(motivo());
+  if (nuevo.write(datos) != datos.size() || !nuevo.Confirma(false)) return falla(motivo());
   // The earlier file steps aside under a name of its own in the same folder: a rename, so it
   // costs no copy and cannot fail halfway.
   if (QFileInfo::exists(ruta_)) {
     QTemporaryFile apartado(QFileInfo(ruta_).absoluteFilePath() + QStringLiteral(".anterior-XXXXXX"));
     if (!apartado.open()) {
-      nuevo.cancelWriting();
+      nuevo.Descarta();
       return falla(apartado.errorString());
     }
     reserva_ = apartado.fileName();
@@ -39,14 +41,13 @@ bool ReemplazoArchivo::Escribe(const QByteArray& datos, QString* error) {
     QFile anterior(ruta_);
     if (!anterior.rename(reserva_)) {
       reserva_.clear();
-      nuevo.cancelWriting();
+      nuevo.Descarta();
       return falla(anterior.errorString());
     }
   }
-  if (!nuevo.commit()) {
-    const QString motivo = nuevo.errorString();
+  if (!nuevo.Coloca()) {
     Restaura();
-    return falla(motivo);
+    return falla(nuevo.errorString());
   }
   escrito_ = true;
   return true;

@@ -6,6 +6,7 @@
 
 #include "platform/db/ErrorBD.h"
 #include "platform/sys/Bitacora.h"
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Forma.h"
 #include "platform/ui/ServicioUI.h"
@@ -59,7 +60,7 @@ QString Compone_Falla(db::FallaArchivo falla, ClaseOrden clase, const QString& q
       remedio = QStringLiteral("ciérrelo");
       break;
     case db::FallaArchivo::Lleno:
-      causa = QStringLiteral("No hay espacio suficiente en el disco para ") + que + QLatin1Char('.');
+      causa = sys::Texto_Sin_Espacio(que);
       remedio = QStringLiteral("libere espacio en el disco");
       break;
     case db::FallaArchivo::SoloLectura:

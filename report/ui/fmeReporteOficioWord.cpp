@@ -366,46 +366,81 @@ bool fmeReporteOficioWord::Genera_Archivos_Tramite() {
   imgComando[1]->SetEnabled(false);
   entregados_.clear();
   fallidos_.clear();
-  conservados_.clear();
+  lados_.clear();
   fallaArchivo_ = false;
+  const QString carpeta = QDir::fromNativeSeparators(txtRutaArchivos->Text());
+  // What a delivery cut short by a crash left beside the names: never delivered, never to be.
+  Borra_Lados_Entrega(carpeta, g.gsNombreArchivosTramite);
 
-  // The files handed in describe the report as stored, with criteria recorded for it: a file held
-  // by another program or a full disk at any step ends the whole delivery. Nothing of it is left
-  // in the folder, and the command can be run again once the file is free.
-  // The criteria recorded for the delivery are kept with it: a delivery that does not end whole
-  // leaves the report as it was.
+  // The files handed in describe the report as stored, with the criteria recorded for it: every
+  // file is made whole beside its name first, and the files take their names only once the
+  // criteria they carry are committed. Any failure ends the whole delivery: told once where it
+  // happened, the criteria rolled back, nothing in the folder and nothing composed left behind.
   const bool entera = ui::Ejecuta_Orden(ui::ClaseOrden::Otra, origen, [this] {
     db::Transaccion entrega(core::G().gdbBase);
     Genera_Entrega();
-    if (!fallaArchivo_) entrega.Commit();
+    if (fallaArchivo_) return;
+    entrega.Commit();
+    if (PuntoEntrega) PuntoEntrega("confirmada");
   });
   if (!entera || fallaArchivo_) {
-    for (const QString& entregado : std::exchange(entregados_, {}))
-      QFile::remove(QDir::fromNativeSeparators(entregado));
+    lados_.clear();
+    for (const QString& trabajo :
+         {backup::kArchivoTrabajoRespaldo, QStringLiteral("pagina.htm"), QStringLiteral("Oficio.htm")})
+      QFile::remove(sys::Ruta_Aplicacion(trabajo));
     imgComando[1]->SetEnabled(true);
     return false;
   }
-
-  const QString carpeta = txtRutaArchivos->Text();
-  QString resumen;
-  if (!entregados_.isEmpty())
-    resumen += QStringLiteral("Archivos generados en ") + carpeta + QStringLiteral(":\n") +
-               entregados_.join(QLatin1Char('\n'));
-  if (!fallidos_.isEmpty()) {
-    if (!resumen.isEmpty()) resumen += QStringLiteral("\n\n");
-    resumen += QStringLiteral("No se pudieron generar:\n") + fallidos_.join(QLatin1Char('\n'));
+  for (size_t i = 0; i < lados_.size(); ++i) {
+    sys::ArchivoNuevo& lado = *lados_[i];
+    if (!lado.Coloca()) {
+      // A rename refused in a folder that took the whole files: none of them stands alone.
+      for (size_t k = 0; k < i; ++k) QFile::remove(lados_[k]->Ruta());
+      lados_.clear();
+      entregados_.clear();
+      ui::MsgBox(QStringLiteral("No se pudo dar su nombre al archivo ") +
+                     QDir::toNativeSeparators(lado.Ruta()) + QStringLiteral(": ") + lado.errorString(),
+                 ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
+      imgComando[1]->SetEnabled(true);
+      return false;
+    }
+    entregados_ << Nombre_Archivo(lado.Ruta());
+    if (PuntoEntrega) PuntoEntrega("colocado");
   }
-  if (!conservados_.isEmpty())
-    resumen += QStringLiteral("\n\nLos archivos que no se pudieron mover se conservaron en:\n") +
-               conservados_.join(QLatin1Char('\n'));
+  lados_.clear();
+
+  QString resumen = QStringLiteral("Archivos generados en ") + txtRutaArchivos->Text() +
+                    QStringLiteral(":\n") + entregados_.join(QLatin1Char('\n'));
+  if (!fallidos_.isEmpty())
+    resumen += QStringLiteral("\n\nNo se pudieron generar:\n") + fallidos_.join(QLatin1Char('\n'));
   ui::MsgBox(resumen, fallidos_.isEmpty() ? ui::vbInformation : ui::vbExclamation, kTituloResumen);
-  // When nothing reached the chosen folder, the folder worth showing is where the files were kept.
-  ui::ServicioUI::Actual().AbreDocumento(
-      entregados_.isEmpty() && !conservados_.isEmpty()
-          ? QFileInfo(QDir::fromNativeSeparators(conservados_.first())).absolutePath()
-          : QDir::fromNativeSeparators(carpeta));
+  ui::ServicioUI::Actual().AbreDocumento(carpeta);
   imgComando[1]->SetEnabled(false);
   return fallidos_.isEmpty();
+}
+
+void fmeReporteOficioWord::Termina_Con_Falla(const QString& mensaje, const QString& titulo, int estilo) {
+  fallaArchivo_ = true;
+  if (!mensaje.isEmpty()) ui::MsgBox(mensaje, estilo ? estilo : ui::vbCritical | ui::vbOKOnly, titulo);
+}
+
+bool fmeReporteOficioWord::Prepara_Entrega(const QString& trabajo, const QString& nombre, const char* punto) {
+  auto lado = std::make_unique<sys::ArchivoNuevo>(Ruta_Entrega(nombre));
+  QString error;
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
+  if (!Prepara_Archivo(trabajo, *lado, &error, &falla)) {
+    sys::Escribe_Bitacora(QStringLiteral("Archivos para el trámite: ") + error);
+    // A disk without room is told as every command tells it.
+    if (falla == db::FallaArchivo::Lleno)
+      Termina_Con_Falla(ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra, lado->Ruta()),
+                        ui::Titulo_Falla_Archivo(falla), ui::vbExclamation);
+    else
+      Termina_Con_Falla(error, QStringLiteral("Problemas al mover el archivo"));
+    return false;
+  }
+  lados_.push_back(std::move(lado));
+  if (PuntoEntrega) PuntoEntrega(punto);
+  return true;
 }
 
 void fmeReporteOficioWord::Genera_Entrega() {
@@ -418,16 +453,10 @@ void fmeReporteOficioWord::Genera_Entrega() {
     sys::Escribe_Bitacora(QStringLiteral("Criterios de entrega: ") + QString::fromUtf8(e.what()));
     fallidos_ << QStringLiteral("Criterios de verificación: ") + QString::fromUtf8(e.what());
   }
-  Genera_Respaldo_Tramite();
-  if (fallaArchivo_) return;
+  if (!Genera_Respaldo_Tramite()) return;
   if (chkReporte->Value() == 1) {
     // A report whose pictures could not be renewed would show other diagrams than its own.
-    const bool imagenes = Genera_Imagenes_Diagramas();
-    if (imagenes)
-      Genera_Reporte();
-    else
-      fallidos_ << QStringLiteral("Reporte en HTML: no se generó porque faltan imágenes de diagramas");
-    if (fallaArchivo_) return;
+    if (!Genera_Imagenes_Diagramas() || !Genera_Reporte()) return;
   }
   if (chkWord->Value() == 1) Genera_Oficio();
 }
@@ -448,21 +477,12 @@ bool fmeReporteOficioWord::Genera_Respaldo_Tramite() {
   Show();
   const QString trabajo = sys::Ruta_Aplicacion(backup::kArchivoTrabajoRespaldo);
   if (!escrito) {
-    // The writer has told the user why; a half-written backup must not be delivered. When a file
-    // failed under it, the whole delivery ends.
-    fallaArchivo_ = respaldo_ && respaldo_->Falla() != db::FallaArchivo::Ninguna;
+    // The writer has told the user why; a half-written backup must not be delivered.
     QFile::remove(trabajo);
-    fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre;
+    Termina_Con_Falla({});
     return false;
   }
-  QString error, conservado;
-  if (!Coloca_Archivo(trabajo, destino, &error, &conservado)) {
-    fallidos_ << QStringLiteral("Respaldo ZQV: ") + nombre + QStringLiteral(" (") + error + QLatin1Char(')');
-    if (!conservado.isEmpty()) conservados_ << conservado;
-    return false;
-  }
-  entregados_ << Nombre_Archivo(destino);
-  return true;
+  return Prepara_Entrega(trabajo, nombre, "respaldo");
 }
 
 bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
@@ -487,26 +507,32 @@ bool fmeReporteOficioWord::Genera_Imagenes_Diagramas() {
   // Each picture is drawn straight from the stored diagram it is named after. The editor is not
   // opened for it: its start-up repairs delete diagrams and processes, and delivering a report
   // must leave the report as it is.
-  bool todas = true;
   for (const Diagrama& d : diagramas) {
     if (!core::Es_Nombre_Imagen_Diagrama(d.archivo)) {
-      todas = false;
-      fallidos_ << QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'")
-                       .arg(d.numero, d.archivo);
-      continue;
+      Termina_Con_Falla(
+          QStringLiteral("Imagen del diagrama %1: nombre de archivo no válido '%2'. No se generó "
+                         "ningún archivo para el trámite.")
+              .arg(d.numero, d.archivo),
+          QStringLiteral("Reporte en HTML"));
+      return false;
     }
+    // The picture is written whole beside its name, then put in its place.
     const QString ruta = sys::Ruta_Aplicacion(d.archivo);
-    const QString lado = ruta + QStringLiteral(".parcial");
-    QFile::remove(lado);
-    const bool ok = sec1::Guarda_Imagen_Diagrama_Guardado(d.clave, lado) &&
-                    (!QFile::exists(ruta) || QFile::remove(ruta)) && QFile::rename(lado, ruta);
-    if (!ok) {
-      QFile::remove(lado);
-      todas = false;
-      fallidos_ << QStringLiteral("Imagen del diagrama %1: %2").arg(d.numero, Nombre_Archivo(ruta));
+    db::FallaArchivo falla = db::FallaArchivo::Ninguna;
+    if (!sec1::Guarda_Imagen_Diagrama_Guardado(d.clave, ruta, &falla)) {
+      if (falla != db::FallaArchivo::Ninguna)
+        Termina_Con_Falla(ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra, ruta),
+                          ui::Titulo_Falla_Archivo(falla), ui::vbExclamation);
+      else
+        Termina_Con_Falla(
+            QStringLiteral("No se pudo dibujar la imagen del diagrama %1 (%2). No se generó ningún "
+                           "archivo para el trámite.")
+                .arg(d.numero, Nombre_Archivo(ruta)),
+            QStringLiteral("Reporte en HTML"));
+      return false;
     }
   }
-  return todas;
+  return true;
 }
 
 bool fmeReporteOficioWord::Genera_Reporte() {
@@ -525,40 +551,28 @@ bool fmeReporteOficioWord::Genera_Reporte() {
   SetEnabled(true);
   for (const auto& [titulo, texto] : reporte.Avisos()) ui::MsgBox(texto, ui::vbInformation, titulo);
   if (!escrito && reporte.Falla_Pagina() != db::FallaArchivo::Ninguna) {
-    // The disk where the page is written has no room: the whole delivery ends, in the words every
-    // command uses for it.
+    // The disk where the page is written has no room: told in the words every command uses for it.
     sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + reporte.Descripcion_Error());
-    ui::MsgBox(ui::Texto_Falla_Archivo(reporte.Falla_Pagina(), ui::ClaseOrden::Otra, Ruta_Pagina()),
-               ui::vbExclamation, ui::Titulo_Falla_Archivo(reporte.Falla_Pagina()));
-    fallaArchivo_ = true;
+    Termina_Con_Falla(ui::Texto_Falla_Archivo(reporte.Falla_Pagina(), ui::ClaseOrden::Otra, Ruta_Pagina()),
+                      ui::Titulo_Falla_Archivo(reporte.Falla_Pagina()), ui::vbExclamation);
     return false;
   }
   if (!escrito) {
     const QString error = reporte.Descripcion_Error();
     sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + error);
-    ui::MsgBox(error, ui::vbOKOnly);
-    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
-                     QLatin1Char(')');
+    Termina_Con_Falla(error, QString(), ui::vbOKOnly);
     return false;
   }
-  const QString destino = Ruta_Entrega(nombre);
   QString error;
   // The page printed here links its pictures in the application folder; the copy handed in goes
   // elsewhere, so it carries them.
   if (!Incrusta_Imagenes(Ruta_Pagina(), &error)) {
-    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
-                     QLatin1Char(')');
+    sys::Escribe_Bitacora(reporte.Label2() + QLatin1Char('\n') + error);
+    Termina_Con_Falla(QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
+                      QLatin1Char(')'));
     return false;
   }
-  QString conservado;
-  if (!Coloca_Archivo(Ruta_Pagina(), destino, &error, &conservado)) {
-    fallidos_ << QStringLiteral("Reporte en HTML: ") + nombre + QStringLiteral(" (") + error +
-                     QLatin1Char(')');
-    if (!conservado.isEmpty()) conservados_ << conservado;
-    return false;
-  }
-  entregados_ << Nombre_Archivo(destino);
-  return true;
+  return Prepara_Entrega(Ruta_Pagina(), nombre, "reporte");
 }
 
 bool fmeReporteOficioWord::Borra_Oficio_Anterior() {
@@ -575,35 +589,26 @@ bool fmeReporteOficioWord::Genera_Oficio() {
   const QString nombre =
       QStringLiteral("Oficio_") + core::G().gsNombreArchivosTramite + QStringLiteral(".htm");
   if (!Borra_Oficio_Anterior()) {
-    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre;
+    Termina_Con_Falla({});
     return false;
   }
   const QString origen = sys::Ruta_Aplicacion(QStringLiteral("Oficio.htm"));
   const QString seccion = QStringLiteral("[PRESENTACION]");
   QString error;
+  db::FallaArchivo falla = db::FallaArchivo::Ninguna;
   if (!Escribe_Oficio_HTML(origen, txtCarta[0]->Text(), txtCarta[5]->Text(),
                            core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL1")),
                            core::Lee_Configuracion(seccion, QStringLiteral("PRINCIPAL2")), msPartesOficio,
-                           &error)) {
-    ui::MsgBox(error, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al escribir el oficio"));
-    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
-                     QLatin1Char(')');
+                           &error, &falla)) {
+    sys::Escribe_Bitacora(QStringLiteral("Oficio de entrega: ") + error);
+    if (falla == db::FallaArchivo::Lleno)
+      Termina_Con_Falla(ui::Texto_Falla_Archivo(falla, ui::ClaseOrden::Otra, origen),
+                        ui::Titulo_Falla_Archivo(falla), ui::vbExclamation);
+    else
+      Termina_Con_Falla(error, QStringLiteral("Problemas al escribir el oficio"));
     return false;
   }
-  const QString destino = Ruta_Entrega(nombre);
-  QString conservado;
-  if (!Coloca_Archivo(origen, destino, &error, &conservado)) {
-    ui::MsgBox(error + (conservado.isEmpty()
-                            ? QString()
-                            : QStringLiteral("\r\nEl oficio generado se conservó en ") + conservado + u'.'),
-               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Problemas al mover el archivo"));
-    fallidos_ << QStringLiteral("Oficio de entrega: ") + nombre + QStringLiteral(" (") + error +
-                     QLatin1Char(')');
-    if (!conservado.isEmpty()) conservados_ << conservado;
-    return false;
-  }
-  entregados_ << Nombre_Archivo(destino);
-  return true;
+  return Prepara_Entrega(origen, nombre, "oficio");
 }
 
 DatosOficio fmeReporteOficioWord::Datos() const {

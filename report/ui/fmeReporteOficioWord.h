@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/ui/Forma.h"
 #include "report/OficioEntrega.h"
 
@@ -61,8 +64,11 @@ class fmeReporteOficioWord : public ui::Forma {
   // The folder choice; true when a folder was accepted.
   bool Selecciona_Ruta_Archivos();
   // The whole delivery. False when a check stopped it or any file could not be delivered; the
-  // user has then been told what was delivered and what was not.
+  // user has then been told why, once, and nothing was delivered.
   bool Genera_Archivos_Tramite();
+  // Called at each marked step of a delivery with the step's name ("respaldo", "reporte",
+  // "oficio", "confirmada", "colocado"), for tests that stop the program there.
+  static inline std::function<void(const char*)> PuntoEntrega;
   void Llena_Campos_Oficio();
   void optDomicilio_Click(int Index);
 
@@ -72,7 +78,6 @@ class fmeReporteOficioWord : public ui::Forma {
   // What the last generation delivered and what failed, one line each.
   QStringList Entregados() const { return entregados_; }
   QStringList Fallidos() const { return fallidos_; }
-  QStringList Conservados() const { return conservados_; }
 
  protected:
   void Form_Load() override;
@@ -96,6 +101,11 @@ class fmeReporteOficioWord : public ui::Forma {
   bool Genera_Reporte();
   bool Genera_Oficio();
   bool Borra_Oficio_Anterior();
+  // Copies a composed file beside its delivered name; false, with the cause told, when it could
+  // not be written whole.
+  bool Prepara_Entrega(const QString& trabajo, const QString& nombre, const char* punto);
+  // Ends the delivery at a failure: told once here, unless `mensaje` is empty (told already).
+  void Termina_Con_Falla(const QString& mensaje, const QString& titulo = {}, int estilo = 0);
   // The delivered path of a file in the chosen folder.
   QString Ruta_Entrega(const QString& archivo) const;
   DatosOficio Datos() const;
@@ -111,10 +121,10 @@ class fmeReporteOficioWord : public ui::Forma {
   PartesOficio msPartesOficio;
   QStringList entregados_;
   QStringList fallidos_;
-  // Files generated that could not be moved into the folder, where they were kept instead.
-  QStringList conservados_;
+  // The delivery's files, whole beside their names until the criteria they carry are committed.
+  std::vector<std::unique_ptr<sys::ArchivoNuevo>> lados_;
   QPointer<backup::frmRespaldo> respaldo_;
-  // A file failed under the delivery, and the user was told so where it happened.
+  // The delivery ended at a failure, and the user was told so where it happened.
   bool fallaArchivo_ = false;
 
   std::array<std::array<QPixmap, 3>, 3> lookComando_;

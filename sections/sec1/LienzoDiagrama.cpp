@@ -9,12 +9,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>
 
+#include "platform/sys/EscrituraArchivo.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/Unidades.h"
@@ -342,11 +342,8 @@ bool LienzoDiagrama::Guarda_Imagen(const QString& ruta, db::FallaArchivo* falla)
   for (auto& [marca, valor] : marcas) *marca = valor;
   Refresca();
   if (!bien || dibujo.data().isEmpty()) return false;
-  QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      archivo.write(dibujo.data()) != dibujo.data().size() || !archivo.commit()) {
-    if (falla) *falla = db::FallaDe(archivo);
-    archivo.cancelWriting();
+  if (const int error = sys::Escribe_Archivo(ruta, dibujo.data())) {
+    if (falla) *falla = db::FallaDe(sys::Motivo_De_Error(error));
     return false;
   }
   return true;
@@ -561,13 +558,13 @@ void LienzoDiagrama::keyPressEvent(QKeyEvent* e) {
   QGraphicsView::keyPressEvent(e);
 }
 
-bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta) {
+bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta, db::FallaArchivo* falla) {
   LienzoDiagrama lienzo;
   // The arrow ends the editor gives its drawings before it loads one.
   lienzo.Modelo().defaultArrowDst = 7;
   lienzo.Modelo().defaultArrowOrg = 0;
   diagrama::Dibuja_Diagrama_Guardado(lienzo.Modelo(), clave);
-  return lienzo.Guarda_Imagen(ruta);
+  return lienzo.Guarda_Imagen(ruta, falla);
 }
 
 }  // namespace zqv::sec1

@@ -115,6 +115,6 @@ class LienzoDiagrama : public QGraphicsView {
 
 // Writes the picture of the open report's stored diagram `clave` as the editor shows it, without
 // an editor and without changing anything stored; false when the file could not be written.
-bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta);
+bool Guarda_Imagen_Diagrama_Guardado(int clave, const QString& ruta, db::FallaArchivo* falla = nullptr);
 
 }  // namespace zqv::sec1

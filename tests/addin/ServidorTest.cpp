@@ -3,6 +3,7 @@
 #include "ApoyoAddin.h"
 #include "addin/ErrorComplemento.h"
 #include "addin/Servidor.h"
+#include "tests/support/DiscoPequeno.h"
 #include "tests/support/lleno/CarpetaLlena.h"
 
 namespace ostrivale {
@@ -74,6 +75,8 @@ TEST(Registracion, UnArchivoQueNoSeEscribeEsUnaFalla) {
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lleno")));
   const QString ruta = dir.filePath(QStringLiteral("lleno/r.ini"));
   RegistroArchivo r(ruta);
+  // Another program's entry: the removal has bytes to write.
+  r.EscribeTexto("Software\\Otro", "Ruta", "/opt/otro");
   ASSERT_EQ(RegistraServidor(r, "/opt/ostrivale/libOstrivaleAddin.so"), HR_OK);
   const QByteArray registrado = contenido(ruta);
   ASSERT_FALSE(registrado.isEmpty());
@@ -89,6 +92,67 @@ TEST(Registracion, UnArchivoQueNoSeEscribeEsUnaFalla) {
   // With room again both work.
   EXPECT_EQ(DesregistraServidor(r), HR_OK);
   EXPECT_FALSE(contenido(ruta).contains("LoadBehavior"));
+}
+
+// The settings file on a disk with room for only part of it, holding the entries of many other
+// programs: registering and removing fail and leave the file byte for byte as it was, never a
+// cut file; with room both are whole, every other entry kept.
+TEST(Registracion, UnDiscoQueTomaParteDelArchivoLoDejaComoEstaba) {
+  zqv::pruebas::DiscoPequeno disco;
+  ZQV_SIN_DISCO_PEQUENO(disco);
+  const QString ruta = disco.Ruta(QStringLiteral("Ostrivale/RegistroUsuario.ini"));
+  auto contenido = [&] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  RegistroArchivo r(ruta);
+  r.Comienza_Cambios();
+  for (int i = 0; i < 110; ++i)
+    r.EscribeTexto("Software\\Otro" + std::to_string(i) + "\\Valores", "Ruta",
+                   "/opt/otro/programa/numero/" + std::to_string(i) +
+                       "/con/una/ruta/bastante/larga/como/las/de/los/programas/instalados.so");
+  r.Confirma_Cambios();
+  const QByteArray otros = contenido();
+  ASSERT_GT(otros.size(), 3 * 4096);
+  auto entradas = [&](RegistroArchivo& x) {
+    int n = 0;
+    for (int i = 0; i < 110; ++i)
+      n += x.LeeTexto("Software\\Otro" + std::to_string(i) + "\\Valores", "Ruta").has_value();
+    return n;
+  };
+  auto lados = [&] {
+    return QDir(QFileInfo(ruta).absolutePath()).entryList(QDir::Files | QDir::Hidden).size() - 1;
+  };
+
+  ASSERT_TRUE(disco.Deja_Libres(4096));
+  EXPECT_EQ(RegistraServidor(r, "/opt/ostrivale/libOstrivaleAddin.so"), HR_SELFREG_CLASS);
+  EXPECT_EQ(contenido(), otros);
+  EXPECT_EQ(lados(), 0);
+  disco.Libera();
+  ASSERT_EQ(RegistraServidor(r, "/opt/ostrivale/libOstrivaleAddin.so"), HR_OK);
+  RegistroArchivo otro(ruta);
+  EXPECT_EQ(entradas(otro), 110);
+  EXPECT_EQ(otro.LeeTexto("Software\\Classes\\Ostrivale.Connect", ""), "Ostrivale.Connect");
+  EXPECT_EQ(otro.LeeDword(kAddin, "LoadBehavior"), 3u);
+
+  const QByteArray registrado = contenido();
+  ASSERT_TRUE(disco.Deja_Libres(4096));
+  EXPECT_EQ(DesregistraServidor(r), HR_SELFREG_CLASS);
+  EXPECT_EQ(contenido(), registrado);
+  EXPECT_EQ(lados(), 0);
+  // A single write outside a registration is as whole: it says the disk is full.
+  try {
+    r.EscribeTexto("Software\\Otro0\\Valores", "Ruta", std::string(20000, 'x'));
+    ADD_FAILURE() << "la escritura se dio por hecha";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(
+        QString::fromUtf8(e.what()).startsWith(QStringLiteral("No hay espacio suficiente en el disco")))
+        << e.what();
+  }
+  EXPECT_EQ(contenido(), registrado);
+  disco.Libera();
+  ASSERT_EQ(DesregistraServidor(r), HR_OK);
+  EXPECT_EQ(contenido(), otros);
 }
 
 TEST(RegistroArchivo, GuardaTextosYNumerosSinConfundirlos) {

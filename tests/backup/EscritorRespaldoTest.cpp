@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <clocale>
 #include <limits>
 
 #include "backup/EscritorRespaldo.h"
+#include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/DiscoPequeno.h"
 
 namespace zqv::backup {
 namespace {
@@ -79,8 +82,8 @@ TEST(ValorRespaldo, CadaClaseDeColumna) {
 // character at every place of a block, and runs of them, must come out as in a short text.
 TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
   const QString base = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
-  const QString especiales[] = {QStringLiteral("'"),  QStringLiteral("\r"), QStringLiteral("ñ"),
-                                QStringLiteral("€"),  QStringLiteral("\n"), QStringLiteral("''ñ\r€"),
+  const QString especiales[] = {QStringLiteral("'"), QStringLiteral("\r"), QStringLiteral("ñ"),
+                                QStringLiteral("€"), QStringLiteral("\n"), QStringLiteral("''ñ\r€"),
                                 QStringLiteral("Ω")};  // Ω has no byte in the code page: '?'
   for (const QString& e : especiales)
     for (int lugar = 0; lugar <= 40; ++lugar)
@@ -359,7 +362,8 @@ const QString kInsumos = QStringLiteral("Registros para 1.2 INSUMOS");
 const QString kDescargaE = QStringLiteral("Values('abc1232012',2,'E'");
 // Both editions carry the receiving body's name and the region the user typed.
 const QString kDesagre = QStringLiteral(
-    "Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,dagr_rehi,dagr_volu,dagr_cant,"
+    "Insert Into "
+    "DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_nomdes,dagr_rehi,dagr_volu,dagr_cant,"
     "dagr_unid,dagr_otro_dest)");
 const QString kDesagreSinNombre =
     QStringLiteral("Insert Into DESAGRE(dagr_clve_sis,dagr_des,dagr_tipo,dagr_dest,dagr_volu,");
@@ -368,14 +372,15 @@ const QString kCabeceraCompleta = QStringLiteral("ctcd_volu_tota,ctcd_lf_esta");
 INSTANTIATE_TEST_SUITE_P(
     Casos, VariantesRespaldo,
     ::testing::Values(
-        CasoVariante{"federal",
-                     "F",
-                     false,
-                     "",
-                     "",
-                     {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama,
-                      kInsumos, kDescargaE, kDesagre},
-                     {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO"), kDesagreSinNombre}},
+        CasoVariante{
+            "federal",
+            "F",
+            false,
+            "",
+            "",
+            {kGemarepe, QStringLiteral("$1 Registros para 4.1 REGISTRO DE GENERACIÓN"), kDiagrama, kInsumos,
+             kDescargaE, kDesagre},
+            {kResolur, kRuido, kCabeceraCompleta, QStringLiteral("4.2.1 REGISTRO"), kDesagreSinNombre}},
         CasoVariante{"federal sin licencia en la edición estatal",
                      "F",
                      true,
@@ -473,8 +478,9 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
 // numbers that round at their last figures, past 2^53, tiny and huge; Nulls, empty texts, blobs,
 // bytes that are no UTF-8, and values of another kind than their column's.
 TEST_F(EscritorRespaldoTest, LineasExactasDeCadaClaseDeValor) {
-  Ejecuta(QStringLiteral("CREATE TABLE VALORES (v_clve TEXT(10) COLLATE ZQV_NOCASE, v_d DOUBLE, v_s FLOAT, "
-                         "v_n INTEGER, v_b BIT, v_t TEXT(255) COLLATE ZQV_NOCASE, v_c CURRENCY)"));
+  Ejecuta(
+      QStringLiteral("CREATE TABLE VALORES (v_clve TEXT(10) COLLATE ZQV_NOCASE, v_d DOUBLE, v_s FLOAT, "
+                     "v_n INTEGER, v_b BIT, v_t TEXT(255) COLLATE ZQV_NOCASE, v_c CURRENCY)"));
   const QString largo = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
   const QVariant nulo;
   const QVariantList filas[] = {
@@ -483,7 +489,8 @@ TEST_F(EscritorRespaldoTest, LineasExactasDeCadaClaseDeValor) {
       {-0.0, double(0.1f), qlonglong(9007199254740993LL), -1, QStringLiteral("''"), -0.5},
       {0.1 + 0.2, double(1.0f / 3.0f), qlonglong(-9223372036854775807LL - 1), 1,
        QStringLiteral("  Año ñandú \r "), 1e-7},
-      {1.0 / 3.0, 16777217.0, qlonglong(9223372036854775807LL), 2, QStringLiteral("uno\r\ndos"), 123456789.125},
+      {1.0 / 3.0, 16777217.0, qlonglong(9223372036854775807LL), 2, QStringLiteral("uno\r\ndos"),
+       123456789.125},
       {-2.0 / 3.0, 1e-7, qlonglong(-1), 0, QStringLiteral("Łódź € Ω"), nulo},
       {123456789012345.67, 3.4028234663852886e38, nulo, nulo, largo + QStringLiteral("'ñ") + largo, nulo},
       {670612976383970.5, -1.5, nulo, nulo, largo.left(15) + QStringLiteral("é"), nulo},
@@ -497,10 +504,13 @@ TEST_F(EscritorRespaldoTest, LineasExactasDeCadaClaseDeValor) {
   for (const QVariantList& f : filas)
     Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, ?, ?, ?, ?, ?, ?)"), QVariantList{kClave} + f);
   // Values of another kind than their column's, as another program may leave them.
-  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, 'abc', '2.5', 8.5, 'Verdadero', 42, 'x')"), {kClave});
-  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, X'3132', X'41', 0.5, 0.5, X'414243', X'27')"), {kClave});
-  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, NULL, NULL, NULL, 'no', CAST(X'4361C3' AS TEXT), 7)"),
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, 'abc', '2.5', 8.5, 'Verdadero', 42, 'x')"),
           {kClave});
+  Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES (?, X'3132', X'41', 0.5, 0.5, X'414243', X'27')"),
+          {kClave});
+  Ejecuta(
+      QStringLiteral("INSERT INTO VALORES VALUES (?, NULL, NULL, NULL, 'no', CAST(X'4361C3' AS TEXT), 7)"),
+      {kClave});
   Ejecuta(QStringLiteral("INSERT INTO VALORES VALUES ('otra', 1, 1, 1, 1, 'de otro reporte', 1)"));
 
   EntradaRespaldo e;
@@ -516,17 +526,21 @@ TEST_F(EscritorRespaldoTest, LineasExactasDeCadaClaseDeValor) {
       "NULL,NULL,NULL,False,NULL,NULL",
       "0,0,0,False,'Don''t','8.25'",
       "0,0.1,9007199254740993,True,'''''','-0.5'",
-      "0.3,0.3333333,-9223372036854775808,True,'A\xF1o \xF1" "and\xFA','0.0000001'",
+      "0.3,0.3333333,-9223372036854775808,True,'A\xF1o \xF1"
+      "and\xFA','0.0000001'",
       "0.333333333333333,16777220,9223372036854775807,True,'uno\ndos','123456789.125'",
-      "-0.666666666666667,0.0000001,-1,False,'?\xF3" "d? \x80 ?',NULL",
+      "-0.666666666666667,0.0000001,-1,False,'?\xF3"
+      "d? \x80 ?',NULL",
       "123456789012346,340282300000000000000000000000000000000,NULL,False,"
-      "'abcdefghijklmnopqrstuvwxyz0123456789''\xF1" "abcdefghijklmnopqrstuvwxyz0123456789',NULL",
+      "'abcdefghijklmnopqrstuvwxyz0123456789''\xF1"
+      "abcdefghijklmnopqrstuvwxyz0123456789',NULL",
       "670612976383971,-1.5,NULL,False,'abcdefghijklmno\xE9',NULL",
       "0.0000123456789012346,0,NULL,False,'abcdefghijklmnop''',NULL",
       "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-      "00000000000001,NULL,NULL,False,'\x80" "abcdefghijklmnopq',NULL",
+      "00000000000001,NULL,NULL,False,'\x80"
+      "abcdefghijklmnopq',NULL",
       "100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
@@ -579,6 +593,52 @@ TEST_F(EscritorRespaldoTest, UnArchivoQueNoSePuedeCrearEsUnaFalla) {
   const ResultadoRespaldo r = escritor.Genera(carpeta.Ruta(QStringLiteral("no-existe/Respaldo.zqv")));
   EXPECT_EQ(r.estado, ResultadoRespaldo::Falla);
   EXPECT_FALSE(r.descripcion.isEmpty());
+}
+
+// A disk with room for only part of the file: the writer and the restore's working copy both
+// tell a full disk (no unnamed failure), leave nothing under the file's name or beside it, and
+// an earlier file there keeps its bytes; with the room back the same command is whole.
+TEST_F(EscritorRespaldoTest, UnDiscoQueTomaParteDelArchivoEsUnDiscoLleno) {
+  Reporte();
+  Ejecuta(QStringLiteral("UPDATE OBACLASUG SET obco_com_sug = ? WHERE obco_clve_sis = ?"),
+          {QString(60000, QLatin1Char('x')), kClave});
+  ASSERT_TRUE(Genera().Exito());
+  const QByteArray entero = Lee(Ruta());
+  ASSERT_GT(entero.size(), 3 * 4096);
+  pruebas::DiscoPequeno disco;
+  ZQV_SIN_DISCO_PEQUENO(disco);
+  const QString anterior = disco.Ruta(QStringLiteral("Respaldo.zqv"));
+  ASSERT_TRUE(sys::Escribe_Archivo_1252(anterior, QStringLiteral("respaldo anterior\r\n")));
+  const QByteArray antes = Lee(anterior);
+  ASSERT_TRUE(disco.Deja_Libres(8192));
+
+  EscritorRespaldo escritor;
+  escritor.SetMomento(kMomento);
+  ResultadoRespaldo r = escritor.Genera(anterior);
+  EXPECT_EQ(r.estado, ResultadoRespaldo::Falla);
+  EXPECT_EQ(r.falla, db::FallaArchivo::Lleno) << r.descripcion.toStdString();
+  EXPECT_EQ(r.archivo, anterior);
+  // The writer's working file goes on a failure, as before; nothing is left beside it.
+  EXPECT_FALSE(QFile::exists(anterior));
+  EXPECT_EQ(QDir(disco.Ruta()).entryList(QDir::Files), QStringList{});
+
+  ASSERT_TRUE(sys::Escribe_Archivo_1252(anterior, QStringLiteral("respaldo anterior\r\n")));
+  const QString copia = disco.Ruta(QStringLiteral("Dbzolp.zqv"));
+  ASSERT_TRUE(sys::Escribe_Archivo_1252(copia, QStringLiteral("copia anterior\r\n")));
+  const CopiaRespaldo c = Copia_Respaldo(Ruta(), copia);
+  EXPECT_FALSE(c.hecha);
+  EXPECT_EQ(c.falla, db::FallaArchivo::Lleno) << c.error.toStdString();
+  EXPECT_EQ(Lee(copia), QByteArray("copia anterior\r\n"));
+  EXPECT_EQ(Lee(anterior), antes);
+  EXPECT_EQ(QDir(disco.Ruta()).entryList(QDir::Files),
+            (QStringList{QStringLiteral("Dbzolp.zqv"), QStringLiteral("Respaldo.zqv")}));
+
+  disco.Libera();
+  EXPECT_TRUE(Copia_Respaldo(Ruta(), copia).hecha);
+  EXPECT_EQ(Lee(copia), entero);
+  r = escritor.Genera(anterior);
+  EXPECT_TRUE(r.Exito()) << r.descripcion.toStdString();
+  EXPECT_EQ(Lee(anterior), entero);
 }
 
 TEST_F(EscritorRespaldoTest, CadaTablaDeLaListaSeLeeEnLaBaseNueva) {

@@ -428,6 +428,12 @@ TEST_F(VentanaCatalogo, EliminarPreguntaDosVecesAntesDeBorrar) {
     if (caso.respuestas.size() > 1)
       ui.EsperaMensaje(QStringLiteral("No podrá recuperar"), caso.respuestas[1]);
     emit f->imgBoton(4)->Click();
+    // The warning names the report it is about before it asks again.
+    if (caso.respuestas.size() > 1)
+      EXPECT_TRUE(ui.Mensajes().back().texto.startsWith(QStringLiteral(
+          "No podrá recuperar la información relacionada con el establecimiento 'Beta Industrial' del año "
+          "2021.\n¿Confirma")))
+          << ui.Mensajes().back().texto.toStdString();
     EXPECT_EQ(ui.Pendientes(), 0);
     EXPECT_EQ(ui.Mensajes().back().titulo,
               caso.respuestas.size() > 1 ? QStringLiteral("Confirmar") : QStringLiteral("¿Desea continuar?"));

@@ -147,39 +147,48 @@ TEST_F(ArchivosEntregaTest, LasImagenesSeIncrustanAunquePartanLosBloques) {
   }
 }
 
-TEST_F(ArchivosEntregaTest, ColocarUnArchivoEsTodoONada) {
+TEST_F(ArchivosEntregaTest, PrepararUnArchivoEsTodoONada) {
   QTemporaryDir dir;
   const QString origen = carpeta.Ruta(QStringLiteral("pagina.htm"));
   Escribe(origen, "contenido");
   const QString destino = dir.filePath(QStringLiteral("NRA_2015.htm"));
   QString error;
-  ASSERT_TRUE(Coloca_Archivo(origen, destino, &error)) << error.toStdString();
-  EXPECT_FALSE(QFile::exists(origen));
+  {
+    // Whole beside its name, and under it only once placed; the composed file is gone.
+    sys::ArchivoNuevo lado(destino);
+    ASSERT_TRUE(Prepara_Archivo(origen, lado, &error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(origen));
+    EXPECT_FALSE(QFile::exists(destino));
+    ASSERT_TRUE(lado.Coloca());
+  }
   QFile f(destino);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "contenido");
+  {
+    // Never placed: nothing is left beside the name.
+    Escribe(origen, "otro");
+    sys::ArchivoNuevo lado(dir.filePath(QStringLiteral("otro.htm")));
+    ASSERT_TRUE(Prepara_Archivo(origen, lado, &error)) << error.toStdString();
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("NRA_2015.htm")});
 
-  // A missing source or a folder that cannot take the file leaves nothing behind there; what was
-  // generated stays beside its source under the delivered name, and the error names the user's
-  // file in the program's words.
-  QString conservado;
-  EXPECT_FALSE(Coloca_Archivo(origen, dir.filePath(QStringLiteral("otro.htm")), &error, &conservado));
+  // A missing source or a folder that cannot take the file leaves nothing behind, neither there
+  // nor in the application folder, and the error names the user's file in the program's words.
+  sys::ArchivoNuevo otro(dir.filePath(QStringLiteral("otro.htm")));
+  EXPECT_FALSE(Prepara_Archivo(origen, otro, &error));
   EXPECT_TRUE(error.startsWith(QStringLiteral("53: "))) << error.toStdString();
-  EXPECT_TRUE(conservado.isEmpty());
-  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("otro.htm"))));
   Escribe(origen, "nuevo");
   const QString sinCarpeta = dir.filePath(QStringLiteral("falta/NRA_2015.htm"));
-  EXPECT_FALSE(Coloca_Archivo(origen, sinCarpeta, &error, &conservado));
+  sys::ArchivoNuevo perdido(sinCarpeta);
+  db::FallaArchivo falla = db::FallaArchivo::Lleno;
+  EXPECT_FALSE(Prepara_Archivo(origen, perdido, &error, &falla));
+  EXPECT_EQ(falla, db::FallaArchivo::EntradaSalida);
   EXPECT_TRUE(error.startsWith(QStringLiteral("76: No se encontró la carpeta "))) << error.toStdString();
   EXPECT_TRUE(error.contains(QStringLiteral("NRA_2015.htm")));
   EXPECT_FALSE(error.contains(QStringLiteral(".parcial")));
   EXPECT_FALSE(QFile::exists(sinCarpeta));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("NRA_2015.htm")});
-  EXPECT_EQ(conservado, QDir::toNativeSeparators(carpeta.Ruta(QStringLiteral("NRA_2015.htm"))));
-  QFile guardado(carpeta.Ruta(QStringLiteral("NRA_2015.htm")));
-  ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
-  EXPECT_EQ(guardado.readAll(), "nuevo");
   EXPECT_FALSE(QFile::exists(origen));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("NRA_2015.htm")});
 }
 
 }  // namespace

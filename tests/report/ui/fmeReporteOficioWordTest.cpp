@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
@@ -19,6 +23,7 @@
 #include "report/OficioEntrega.h"
 #include "report/ui/fmeReporteOficioWord.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
+#include "tests/support/DiscoPequeno.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::report {
@@ -100,6 +105,17 @@ class fmeReporteOficioWordTest : public ::testing::Test {
   }
   QStringList Entregados() const { return QDir(destino.path()).entryList(QDir::Files, QDir::Name); }
   QStringList Textos() const { return ui.TextosDeMensajes(); }
+  // The criteria outcomes stored for the report.
+  QStringList Criterios() const {
+    QStringList filas;
+    auto rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral(
+            "SELECT crte_id_crit, ctre_ok FROM CRITREPORT WHERE ctre_clve_sis = ? ORDER BY crte_id_crit"),
+        {kClave}, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext())
+      filas << rs.Fields(0).Value().toString() + QLatin1Char('=') + rs.Fields(1).Value().toString();
+    return filas;
+  }
 
   pruebas::CarpetaAplicacionTemporal carpeta;
   pruebas::ServicioUIGuionado ui;
@@ -274,23 +290,40 @@ TEST_F(fmeReporteOficioWordTest, EntregarNoCambiaElReporte) {
   EXPECT_TRUE(Lee(carpeta.Ruta(QStringLiteral("dibujado.svg"))).contains("Marca2"));
 }
 
-TEST_F(fmeReporteOficioWordTest, UnPasoFallidoNoEntregaNadaDeEsePaso) {
-  // A picture that cannot be named in the application folder keeps the report back; a letter
-  // left behind that cannot be removed keeps the letter back. The backup still goes.
-  Diagrama(1, 1, QStringLiteral("../fuera.svg"));
-  ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Oficio.htm/atorado"))));
-  Elige_Carpeta();
-  EXPECT_FALSE(forma->Genera_Archivos_Tramite());
-  EXPECT_EQ(Entregados(), QStringList{kBase + QStringLiteral(".zqv")});
-  EXPECT_FALSE(QFile::exists(carpeta.Ruta(QStringLiteral("pagina.htm"))));
-  const QString fallas = forma->Fallidos().join('\n');
-  EXPECT_TRUE(fallas.contains(QStringLiteral("Reporte en HTML"))) << fallas.toStdString();
-  EXPECT_TRUE(fallas.contains(QStringLiteral("Oficio de entrega"))) << fallas.toStdString();
-  EXPECT_TRUE(Textos().join('\n').contains(QStringLiteral("No se pudieron generar")));
-  bool tituloBorrado = false;
-  for (const auto& m : ui.Mensajes())
-    tituloBorrado |= m.titulo == QStringLiteral("Error al abrir la plantilla de oficio");
-  EXPECT_TRUE(tituloBorrado);
+// A step that fails ends the delivery there: its cause told once, nothing in the folder, nothing
+// composed left behind, and the criteria as they were.
+TEST_F(fmeReporteOficioWordTest, UnPasoFallidoTerminaLaEntregaSinEntregarNada) {
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepara;
+    QString titulo;
+  };
+  const Caso casos[] = {
+      // A picture that cannot be named in the application folder keeps the report back.
+      {"imagen", [this] { Diagrama(1, 1, QStringLiteral("../fuera.svg")); },
+       QStringLiteral("Reporte en HTML")},
+      // A letter left behind that cannot be removed keeps the letter back.
+      {"oficio", [this] { ASSERT_TRUE(QDir().mkpath(carpeta.Ruta(QStringLiteral("Oficio.htm/atorado")))); },
+       QStringLiteral("Error al abrir la plantilla de oficio")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Ejecuta("DELETE FROM DIAGRAMA");
+    QDir(carpeta.Ruta(QStringLiteral("Oficio.htm"))).removeRecursively();
+    c.prepara();
+    const QStringList criterios = Criterios();
+    Elige_Carpeta();
+    forma->imgComando[1]->SetEnabled(true);
+    const size_t antes = ui.Mensajes().size();
+    EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+    EXPECT_TRUE(Entregados().isEmpty()) << Entregados().join(' ').toStdString();
+    for (const char* trabajo : {"pagina.htm", "Respaldo.zqv"})
+      EXPECT_FALSE(QFile::exists(carpeta.Ruta(QString::fromLatin1(trabajo)))) << trabajo;
+    EXPECT_EQ(Criterios(), criterios);
+    QStringList titulos;
+    for (size_t i = antes; i < ui.Mensajes().size(); ++i) titulos << ui.Mensajes()[i].titulo;
+    EXPECT_EQ(titulos, QStringList{c.titulo});
+  }
 }
 
 TEST_F(fmeReporteOficioWordTest, UnRespaldoFallidoNoLlegaALaCarpeta) {
@@ -300,12 +333,13 @@ TEST_F(fmeReporteOficioWordTest, UnRespaldoFallidoNoLlegaALaCarpeta) {
   Elige_Carpeta();
   EXPECT_FALSE(forma->Genera_Archivos_Tramite());
   EXPECT_TRUE(Entregados().isEmpty());
-  EXPECT_TRUE(forma->Fallidos().join('\n').contains(QStringLiteral("Respaldo ZQV")));
+  // The writer told why; the delivery says nothing more.
+  EXPECT_NE(ui.Mensajes().back().titulo, QStringLiteral("Archivos para el trámite"));
 }
 
-// A folder that cannot take the files, found out only when they are moved: the user is told in
-// the program's words which of their files could not be written, and nothing generated is lost.
-TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirConservaLoGenerado) {
+// A folder that cannot take the files, found out only when they are copied: the user is told in
+// the program's words, once, and nothing is delivered nor kept in the application folder.
+TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirNoRecibeNada) {
   enum class Falla { Borrada, EsArchivo, SoloLectura };
   for (const Falla falla : {Falla::Borrada, Falla::EsArchivo, Falla::SoloLectura}) {
     // The super-user writes into read-only folders; there only the other two can be shown.
@@ -314,8 +348,6 @@ TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirConservaLoGenerad
     QTemporaryDir padre;
     const QString elegida = QDir(padre.path()).filePath(QStringLiteral("entrega"));
     ASSERT_TRUE(QDir().mkpath(elegida));
-    for (const QString& f : QDir(carpeta.Ruta()).entryList({kBase + "*", "Oficio_*"}, QDir::Files))
-      QFile::remove(carpeta.Ruta(f));
     ui.EsperaRuta(QDir(elegida).filePath(kBase + QStringLiteral(".zqv")));
     ASSERT_TRUE(forma->Selecciona_Ruta_Archivos());
     forma->imgComando[1]->SetEnabled(true);
@@ -332,29 +364,22 @@ TEST_F(fmeReporteOficioWordTest, UnaCarpetaQueNoSePuedeEscribirConservaLoGenerad
     EXPECT_FALSE(forma->Genera_Archivos_Tramite());
     QFile::setPermissions(elegida, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    const QString oficio = QStringLiteral("Oficio_") + kBase + QStringLiteral(".htm");
-    QString caja, resumen;
-    for (size_t i = antes; i < ui.Mensajes().size(); ++i) {
-      const auto& m = ui.Mensajes()[i];
-      if (m.titulo == QStringLiteral("Problemas al mover el archivo")) caja = m.texto;
-      if (m.titulo == QStringLiteral("Archivos para el trámite")) resumen = m.texto;
-    }
+    QStringList cajas;
+    for (size_t i = antes; i < ui.Mensajes().size(); ++i) cajas << ui.Mensajes()[i].texto;
+    ASSERT_EQ(cajas.size(), 1) << cajas.join('\n').toStdString();
+    EXPECT_EQ(ui.Mensajes().back().titulo, QStringLiteral("Problemas al mover el archivo"));
+    const QString caja = cajas.front();
     EXPECT_TRUE(
         caja.startsWith(falla == Falla::SoloLectura ? QStringLiteral("70: ") : QStringLiteral("76: ")))
         << caja.toStdString();
-    EXPECT_TRUE(caja.contains(oficio)) << caja.toStdString();
-    for (const QString& texto : {caja, resumen}) {
-      EXPECT_FALSE(texto.contains(QStringLiteral(".parcial"))) << texto.toStdString();
-      EXPECT_FALSE(texto.contains(QStringLiteral("Cannot"))) << texto.toStdString();
-    }
-    // Every file generated stays in the application folder under its delivered name.
-    QStringList esperados{kBase + QStringLiteral(".zqv"), kBase + QStringLiteral(".htm"), oficio};
-    for (const QString& archivo : esperados) {
-      EXPECT_TRUE(QFileInfo(carpeta.Ruta(archivo)).size() > 0) << archivo.toStdString();
-      EXPECT_TRUE(resumen.contains(QDir::toNativeSeparators(carpeta.Ruta(archivo)))) << resumen.toStdString();
-    }
-    EXPECT_EQ(forma->Conservados().size(), 3);
-    EXPECT_EQ(QDir::cleanPath(ui.DocumentosAbiertos().back()), QDir::cleanPath(carpeta.Ruta()));
+    EXPECT_TRUE(caja.contains(kBase + QStringLiteral(".zqv"))) << caja.toStdString();
+    EXPECT_FALSE(caja.contains(QStringLiteral(".parcial"))) << caja.toStdString();
+    EXPECT_FALSE(caja.contains(QStringLiteral("Cannot"))) << caja.toStdString();
+    // Nothing generated is left in the application folder, under any name.
+    EXPECT_TRUE(QDir(carpeta.Ruta())
+                    .entryList({kBase + "*", "Oficio*", "pagina.htm", "Respaldo.zqv"},
+                               QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
   }
 }
 
@@ -398,6 +423,147 @@ TEST_F(fmeReporteOficioWordTest, LaEntregaJuzgaElCriterio184ConLaRutinaDeLaTabla
   // A report that emits nothing stays within every range.
   EXPECT_EQ(rs.Fields(0).Value().toString(), QStringLiteral("1"));
 }
+
+}  // namespace
+}  // namespace zqv::report
+
+namespace zqv::report {
+namespace {
+
+// A delivery into a folder on a disk that takes only part of one of its files.
+class EntregaEnDiscoPequeno : public fmeReporteOficioWordTest {
+ protected:
+  void SetUp() override {
+    fmeReporteOficioWordTest::SetUp();
+    if (HasFatalFailure()) return;
+    // Every file of the delivery larger than the room left: the report and the backup carry the
+    // long comment, the letter its long closing.
+    Ejecuta("INSERT INTO OBACLASUG (obco_clve_sis, obco_obs_acla, obco_com_sug) VALUES (?, 'Nada', ?)",
+            {kClave, QString(30000, QLatin1Char('c'))});
+    forma->txtCarta[5]->SetText(QString(30000, QLatin1Char('a')));
+  }
+  void TearDown() override {
+    fmeReporteOficioWord::PuntoEntrega = nullptr;
+    fmeReporteOficioWordTest::TearDown();
+  }
+  QString Entrega() const { return disco.Ruta(QStringLiteral("entrega")); }
+  QStringList EnEntrega() const {
+    return QDir(Entrega()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  void Elige_Entrega() {
+    ASSERT_TRUE(QDir().mkpath(Entrega()));
+    ui.EsperaRuta(QDir(Entrega()).filePath(kBase + QStringLiteral(".zqv")));
+    ASSERT_TRUE(forma->Selecciona_Ruta_Archivos());
+  }
+  QStringList Nombres() const {
+    return {kBase + QStringLiteral(".htm"), kBase + QStringLiteral(".zqv"),
+            QStringLiteral("Oficio_") + kBase + QStringLiteral(".htm")};
+  }
+
+  pruebas::DiscoPequeno disco;
+};
+
+TEST_F(EntregaEnDiscoPequeno, UnArchivoQueElDiscoTomaEnParteTerminaLaEntregaConElDiscoLleno) {
+  ZQV_SIN_DISCO_PEQUENO(disco);
+  // The file that meets the full disk: the backup from the start, the report once the backup is
+  // beside its name, the letter once the report is.
+  struct Caso {
+    const char* llenaEn;
+    QString archivo;
+  } casos[] = {{"", kBase + QStringLiteral(".zqv")},
+               {"respaldo", kBase + QStringLiteral(".htm")},
+               {"reporte", QStringLiteral("Oficio_") + kBase + QStringLiteral(".htm")}};
+  Elige_Entrega();
+  const QStringList criterios = Criterios();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.llenaEn);
+    disco.Libera();
+    const std::string paso = c.llenaEn;
+    if (paso.empty()) ASSERT_TRUE(disco.Deja_Libres(8192));
+    fmeReporteOficioWord::PuntoEntrega = [&](const char* p) {
+      if (paso == p) disco.Deja_Libres(8192);
+    };
+    forma->imgComando[1]->SetEnabled(true);
+    const size_t antes = ui.Mensajes().size();
+    EXPECT_FALSE(forma->Genera_Archivos_Tramite());
+    std::vector<pruebas::MensajeRegistrado> dichos(ui.Mensajes().begin() + long(antes), ui.Mensajes().end());
+    ASSERT_EQ(dichos.size(), 1u) << ui.TextosDeMensajes().join('\n').toStdString();
+    EXPECT_EQ(dichos[0].titulo, QStringLiteral("Disco lleno"));
+    EXPECT_TRUE(
+        dichos[0].texto.startsWith(QStringLiteral("No hay espacio suficiente en el disco para el archivo ") +
+                                   QDir::toNativeSeparators(QDir(Entrega()).filePath(c.archivo)) +
+                                   QStringLiteral(". No se cambió nada")))
+        << dichos[0].texto.toStdString();
+    EXPECT_EQ(EnEntrega(), QStringList{}) << EnEntrega().join(' ').toStdString();
+    for (const char* trabajo : {"pagina.htm", "Respaldo.zqv", "Oficio.htm"})
+      EXPECT_FALSE(QFile::exists(carpeta.Ruta(QString::fromLatin1(trabajo)))) << trabajo;
+    EXPECT_EQ(Criterios(), criterios);
+  }
+  // With the room back the same command delivers everything.
+  fmeReporteOficioWord::PuntoEntrega = nullptr;
+  disco.Libera();
+  forma->imgComando[1]->SetEnabled(true);
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << ui.TextosDeMensajes().join('\n').toStdString();
+  EXPECT_EQ(EnEntrega(), Nombres());
+  EXPECT_NE(Criterios(), criterios);
+}
+
+// The program killed at each marked step of a delivery: no name of the delivery in the folder
+// ever carries other criteria than the database, and the next delivery into the folder removes
+// what the killed one left beside the names and delivers whole.
+class EntregaInterrumpida : public EntregaEnDiscoPequeno,
+                            public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EntregaInterrumpida, NingunNombreEntregadoDifiereDeLaBase) {
+  const std::string paso = GetParam();
+  Elige_Entrega();
+  const QStringList criterios = Criterios();
+  const QString base = carpeta.Ruta_Base();
+  core::G().gdbBase.Close();
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    // The painter's helper threads stayed in the parent: the child paints nothing.
+    struct SinPintar : QObject {
+      bool eventFilter(QObject*, QEvent* e) override {
+        return e->type() == QEvent::Paint || e->type() == QEvent::UpdateRequest;
+      }
+    };
+    qApp->installEventFilter(new SinPintar);
+    core::G().gdbBase = db::Workspace::Default().OpenDatabase(base);
+    fmeReporteOficioWord::PuntoEntrega = [&](const char* p) {
+      if (paso == p) ::kill(::getpid(), SIGKILL);
+    };
+    forma->Genera_Archivos_Tramite();
+    ::_exit(3);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "el paso no llegó: " << paso;
+  core::G().gdbBase = db::Workspace::Default().OpenDatabase(base);
+
+  const bool confirmada = Criterios() != criterios;
+  EXPECT_EQ(confirmada, paso == "confirmada" || paso == "colocado");
+  for (const QString& nombre : Nombres())
+    if (QFile::exists(QDir(Entrega()).filePath(nombre)))
+      EXPECT_TRUE(confirmada) << nombre.toStdString() << " entregado con criterios que la base no guardó";
+
+  if (!QFile::exists(QDir(Entrega()).filePath(kBase + QStringLiteral(".zqv")))) {
+    Elige_Entrega();
+  } else {
+    // A delivered backup is the user's: the folder is refused, as any folder that holds one.
+    for (const QString& nombre : Nombres()) QFile::remove(QDir(Entrega()).filePath(nombre));
+    Elige_Entrega();
+  }
+  // Without the letter this time: what the killed delivery left beside the letter's name goes too.
+  forma->chkWord->SetValue(0);
+  forma->imgComando[1]->SetEnabled(true);
+  EXPECT_TRUE(forma->Genera_Archivos_Tramite()) << ui.TextosDeMensajes().join('\n').toStdString();
+  EXPECT_EQ(EnEntrega(), Nombres().mid(0, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasos, EntregaInterrumpida,
+                         ::testing::Values("respaldo", "reporte", "oficio", "confirmada", "colocado"));
 
 }  // namespace
 }  // namespace zqv::report
