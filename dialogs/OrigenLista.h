@@ -52,8 +52,8 @@ class OrigenLista {
   virtual ui::ListBox* Lista_Normas() { return nullptr; }
 };
 
-// The keys that open a dialog from a grid cell: Enter, or a key that opens a cell's editor
-// (core::kTeclasAperturaCelda) typed in any case. Key codes are Windows-1252.
+// The keys that open a dialog from a grid cell: those that open a cell's editor
+// (core::Abre_Editor_Celda). Key codes are Windows-1252.
 bool Es_Tecla_Apertura(int KeyAscii);
 
 // The caller's side of an opening: the form's name and the handed text (the current cell's
