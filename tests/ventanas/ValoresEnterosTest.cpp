@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "core/Globales.h"
@@ -55,6 +56,12 @@ bool Es_De_Grid(const QWidget& w) {
   for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget())
     if (qobject_cast<const ui::FlexGrid*>(p)) return true;
   return false;
+}
+
+// Whether the box is the editor laid over the cell (a pop-up's box shows a part of the cell).
+bool Sobre_La_Celda(QWidget& editor, ui::FlexGrid& grid, int fila, int col) {
+  const QPoint centro = grid.mapToGlobal(real::Centro_Celda(grid, fila, col));
+  return editor.window() == grid.window() && editor.rect().contains(editor.mapFromGlobal(centro));
 }
 
 // A number of `largo` characters (6 to 16), each figure significant: "12.3456789012345" cut.
@@ -121,8 +128,9 @@ class ValorEntero : public ProgramaEnVentanas {
   void Recorre_Grid(QPointer<ui::Forma> forma, QPointer<ui::FlexGrid> grid) {
     if (!grid || grid->Rows() <= grid->FixedRows()) return;
     const int fila = grid->FixedRows();
-    for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
-      if (grid->ColWidth(c) <= 0 || !grid->isVisible()) continue;
+    // A list of choices that a key closes takes its window with it: the walk ends there.
+    for (int c = grid->FixedCols(); grid && grid->isVisible() && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+      if (grid->ColWidth(c) <= 0) continue;
       const std::string donde =
           (forma->Name() + u' ' + grid->objectName() + QStringLiteral(" columna ") + QString::number(c))
               .toStdString();
@@ -135,19 +143,27 @@ class ValorEntero : public ProgramaEnVentanas {
       }
       real::Tecla(Qt::Key_Return);
       ui::TextBox* editor = Caja_Con_Foco();
-      const int largo = editor ? editor->MaxLength() : -1;
+      const int largo = editor && grid && Sobre_La_Celda(*editor, *grid, fila, c) ? editor->MaxLength() : -1;
       Restablece(forma, grid, fila, c, antes, abiertas);
-      if (!forma || !grid) return;
+      if (!forma || !grid || !grid->isVisible()) return;
 
       if (largo >= 0) {
         // Enter, Enter on a value longer than the editor's length: the value stays whole.
+        // A cell that holds a labelled piece ("[Cant1:5] ") gets the value under the same label.
         const QString valor = Numero_De_Largo(largo > 0 ? largo + 3 : 16);
-        grid->SetTextMatrix(fila, c, valor);
+        static const QRegularExpression pieza(QStringLiteral("^\\[([^:\\]]+):[^\\]]*\\]\\s*$"));
+        const auto etiqueta = pieza.match(antes);
+        grid->SetTextMatrix(fila, c,
+                            etiqueta.hasMatch() ? QStringLiteral("[%1:%2] ").arg(etiqueta.captured(1), valor) : valor);
         real::Clic_Celda(*grid, fila, c);
         const qsizetype mensajes = servicio->Mensajes().size();
         real::Tecla(Qt::Key_Return);
-        if (ui::TextBox* abierto = Caja_Con_Foco(); abierto && servicio->Mensajes().size() == mensajes) {
-          EXPECT_EQ(abierto->Text().trimmed(), valor) << donde << ": el editor no muestra la celda entera";
+        ui::TextBox* abierto = Caja_Con_Foco();
+        const QString mostrado = abierto ? abierto->Text().trimmed() : QString();
+        // An editor that shows a part of the cell other than the value (another label's) is no cut.
+        EXPECT_FALSE(!mostrado.isEmpty() && mostrado != valor && valor.startsWith(mostrado))
+            << donde << ": el editor muestra «" << mostrado.toStdString() << "» de «" << valor.toStdString() << "»";
+        if (abierto && mostrado == valor && servicio->Mensajes().size() == mensajes) {
           real::Tecla(Qt::Key_Return);
           if (grid && servicio->Mensajes().size() == mensajes && !Caja_Con_Foco()) {
             EXPECT_EQ(Valor_De_Celda(grid->TextMatrix(fila, c)), valor)
@@ -156,7 +172,7 @@ class ValorEntero : public ProgramaEnVentanas {
           }
         }
         Restablece(forma, grid, fila, c, antes, abiertas);
-        if (!forma || !grid) return;
+        if (!forma || !grid || !grid->isVisible()) return;
       }
 
       // A column whose editor keys open (a figure opens it or is told) opens on every kind of key.
@@ -165,7 +181,8 @@ class ValorEntero : public ProgramaEnVentanas {
       real::Escribe(QStringLiteral("7"));
       const bool abreConTeclas = grid && (Algo_Abierto(grid) || servicio->Mensajes().size() != mensajes);
       Restablece(forma, grid, fila, c, antes, abiertas);
-      if (!abreConTeclas || !forma || !grid) continue;
+      if (!forma || !grid || !grid->isVisible()) return;
+      if (!abreConTeclas) continue;
       for (const QString& tecla : {Q("&"), Q("#"), Q("é")}) {
         real::Clic_Celda(*grid, fila, c);
         mensajes = servicio->Mensajes().size();
@@ -179,7 +196,7 @@ class ValorEntero : public ProgramaEnVentanas {
             << "» tecleada en la celda cerrada no abrió nada y no dijo nada";
         ++teclas;
         Restablece(forma, grid, fila, c, antes, abiertas);
-        if (!forma || !grid) return;
+        if (!forma || !grid || !grid->isVisible()) return;
       }
       // A paste on the closed cell opens its editor with the text.
       if (portapapeles.Copia(QStringLiteral("5"))) {
