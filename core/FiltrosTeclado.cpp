@@ -50,6 +50,34 @@ QString Caracteres_Validos(int tipo) { return Conjunto(tipo).toString(); }
 
 QString Descripcion_Caracteres(int tipo) { return Descripcion_Conjunto(Conjunto(tipo)); }
 
+namespace {
+
+// The letters of a set, named so that a letter it refuses is seen not to be among them: "letras"
+// alone, said while "Ö" was refused, told the user it took every letter.
+QString Descripcion_Letras(QStringView conjunto) {
+  QStringList otras;
+  int basicas = 0;
+  for (const QChar c : conjunto) {
+    if (!c.isLetter()) continue;
+    if (c >= u'A' && c <= u'Z')
+      ++basicas;
+    else
+      otras << QString(c);
+  }
+  if (basicas < 26) {
+    QStringList todas;
+    for (const QChar c : conjunto)
+      if (c.isLetter()) todas << QString(c);
+    return QStringLiteral("las letras %1").arg(todas.join(QStringLiteral(", ")));
+  }
+  if (otras.isEmpty()) return QStringLiteral("letras (de la A a la Z, sin Ñ ni acentos)");
+  if (otras == QStringList{QStringLiteral("Ñ")})
+    return QStringLiteral("letras (de la A a la Z y la Ñ, sin acentos)");
+  return QStringLiteral("letras (de la A a la Z, %1)").arg(otras.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
 QString Descripcion_Conjunto(QStringView conjunto) {
   QStringList partes;
   QStringList signos;
@@ -64,7 +92,7 @@ QString Descripcion_Conjunto(QStringView conjunto) {
     else
       signos << QString(c);
   }
-  if (letras) partes << QStringLiteral("letras");
+  if (letras) partes << Descripcion_Letras(conjunto);
   if (cifras) partes << QStringLiteral("números");
   if (espacio) partes << QStringLiteral("espacios");
   if (signos.size() == 1)
@@ -109,8 +137,9 @@ QString Mayuscula(int KeyAscii) { return QString(QChar(ushort(KeyAscii))).toUppe
 
 bool Abre_Editor_Celda(int KeyAscii) {
   if (KeyAscii == kTeclaEnter) return true;
-  const QString c = Mayuscula(KeyAscii);
-  return !c.isEmpty() && kTeclasAperturaCelda.contains(c);
+  if (KeyAscii <= 32 || KeyAscii == 127 || KeyAscii > 255) return false;
+  // The five codes Windows-1252 leaves undefined type nothing.
+  return KeyAscii != 0x81 && KeyAscii != 0x8D && KeyAscii != 0x8F && KeyAscii != 0x90 && KeyAscii != 0x9D;
 }
 
 }  // namespace zqv::core

@@ -10,14 +10,10 @@ constexpr int kTeclaRetroceso = 8;
 constexpr int kTeclaEnter = 13;
 constexpr int kTeclaEscape = 27;
 
-// The characters whose key opens a grid cell's editor, upper case: letters (the accented ones of
-// Spanish names included), digits, the decimal point, the sign and the thousands comma, so that a
-// word or a number typed into a cell keeps its first letter, figure, leading point or sign: a key
-// that opened nothing would leave "Éxito" as "xito" and "-3" as 3. The editor's own rules then
-// take the key or say why not.
-inline const QString kTeclasAperturaCelda = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜÖ1234567890.-,");
-// Whether a key pressed on a grid cell opens its editor: Enter, or one of kTeclasAperturaCelda in
-// either case.
+// Whether a key pressed on a grid cell opens its editor: Enter, or any key that types a character
+// other than the blank (which ticks the cells that take a mark): a letter of any kind, a figure, a
+// sign. The editor's own rules then take the key or say why not, so that no first key is dropped
+// in silence: a key that opened nothing left "&B" as "B" and "-3" as 3.
 bool Abre_Editor_Celda(int KeyAscii);
 
 // The characters a kind accepts, upper case only; empty for a kind without a set (8, 9, outside 0..15).
@@ -28,8 +24,9 @@ int Mayuscula_Ansi(int codigo);
 // The key's character in upper case, as a text to look up in a set of accepted characters.
 QString Mayuscula(int KeyAscii);
 
-// What a kind takes, in the program's words, to end "Este campo solo admite …": "letras, números,
-// espacios y los signos . &". Empty for a kind without a set.
+// What a kind takes, in the program's words, to end "Este campo solo admite …": "letras (de la A a
+// la Z, Ñ, Á, É, Í, Ó, Ú, Ü), números, espacios y los signos . &", its letters named so that a
+// letter it refuses is seen to be none of them. Empty for a kind without a set.
 QString Descripcion_Caracteres(int tipo);
 // The same for a box's own set of accepted characters (upper case).
 QString Descripcion_Conjunto(QStringView conjunto);

@@ -181,8 +181,8 @@ void frmCombo1::Combo1_KeyPress(int& KeyAscii) {
   } else if (!kCaracteresClave.contains(c)) {
     // A dropped key would leave another key than the one typed ("RE-01" as "RE01").
     KeyAscii = 0;
-    ui::MsgBox(QStringLiteral("La clave solo admite letras, dígitos, espacios y los signos / . &"), ui::vbExclamation,
-               QStringLiteral("Verifique la clave"));
+    ui::MsgBox(QStringLiteral("La clave solo admite %1").arg(core::Descripcion_Conjunto(kCaracteresClave)),
+               ui::vbExclamation, QStringLiteral("Verifique la clave"));
   }
 }
 

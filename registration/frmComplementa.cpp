@@ -236,11 +236,7 @@ void frmComplementa::cboCATDELMN_KeyPress(int& KeyAscii) {
   Aceptar();
 }
 
-void frmComplementa::txtRFC_Change() {
-  const QString mayusculas = txtRFC->Text().toUpper();
-  if (mayusculas != txtRFC->Text()) txtRFC->SetText(mayusculas);
-  txtRFC->SetSelStart(int(txtRFC->Text().size()));
-}
+void frmComplementa::txtRFC_Change() { core::Pasa_A_Mayusculas(*txtRFC); }
 
 void frmComplementa::Valida_RFC_Caja() {
   txtRFC->SetText(core::Valida_RFC(txtRFC->Text()));

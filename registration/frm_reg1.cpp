@@ -544,9 +544,7 @@ void frm_reg1::Filtra_Tecla(int conjunto, int& KeyAscii) {
 
 void frm_reg1::Regla_Mayusculas(TextBox* caja, bool soloVisible) {
   if (soloVisible && !caja->Visible()) return;
-  const QString mayusculas = core::Recorta_Blancos(caja->Text()).toUpper();
-  if (mayusculas != caja->Text()) caja->SetText(mayusculas);
-  caja->SetSelStart(int(caja->Text().size()));
+  core::Pasa_A_Mayusculas(*caja, true);
 }
 
 void frm_reg1::Regla_Licencia(TextBox* caja) {

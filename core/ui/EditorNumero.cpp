@@ -27,7 +27,24 @@ QString Texto_Con_Tecla(const ui::TextBox& caja, int KeyAscii) {
   return texto;
 }
 
+namespace {
+
+QString Rechazo_Numero_De_Regla(const QString& texto, const ReglaNumero& regla, bool parcial);
+
+}  // namespace
+
 QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parcial) {
+  QString rechazo = Rechazo_Numero_De_Regla(texto, regla, parcial);
+  if (regla.nombre.isEmpty() || rechazo.isEmpty()) return rechazo;
+  QString minuscula = regla.nombre;
+  minuscula[0] = minuscula[0].toLower();
+  return rechazo.replace(QStringLiteral("La cantidad"), regla.nombre)
+      .replace(QStringLiteral("la cantidad"), minuscula);
+}
+
+namespace {
+
+QString Rechazo_Numero_De_Regla(const QString& texto, const ReglaNumero& regla, bool parcial) {
   const QString t = texto.trimmed();
   const QString mayusculas = t.toUpper();
   for (const QString& codigo : regla.codigos)
@@ -60,6 +77,8 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
   return {};
 }
 
+}  // namespace
+
 bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& regla) {
   // Marks the box as one that holds a number, for whoever walks the windows' boxes.
   caja.setProperty(kPropiedadNumero, true);
@@ -67,10 +86,15 @@ bool Filtra_Tecla_Numero(ui::TextBox& caja, int& KeyAscii, const ReglaNumero& re
   // A number is bounded by its own rules (its significant digits): a box's length would cut it
   // into another number.
   if (caja.MaxLength() > 0 && caja.Text().size() - caja.SelLength() >= caja.MaxLength()) caja.SetMaxLength(0);
-  // A box already told what it holds is not told again at every key while it is being mended.
-  if (!Rechazo_Numero(caja.Text(), regla, true).isEmpty()) return false;
-  const QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
+  QString rechazo = Rechazo_Numero(Texto_Con_Tecla(caja, KeyAscii), regla, true);
   if (rechazo.isEmpty()) return true;
+  // Typed on a text refused already, the key is told again (no key goes in, or is dropped, without
+  // a word), with its own reason where it is one no number holds: after "1.2.3" an "a" is told to
+  // be no figure, not that the text has a second point.
+  if (!Rechazo_Numero(caja.Text(), regla, true).isEmpty()) {
+    const QString propio = Rechazo_Numero(QString(ui::CaracterAnsi(KeyAscii)), regla, true);
+    if (!propio.isEmpty()) rechazo = propio;
+  }
   ui::MsgBox(rechazo, ui::vbExclamation, kTituloCantidad);
   // A letter is no part of any number: refused, it never goes in, and no cell keeps it however
   // the box is left. A figure, point, comma or sign out of place stays with what was typed before

@@ -32,6 +32,9 @@ struct ReglaNumero {
   bool distintoDeCero = false;
   // The smallest value it takes, judged once the whole number is typed (a year from 1801).
   double minimo = -std::numeric_limits<double>::infinity();
+  // What the box holds, as its refusals name it in place of "La cantidad" (a count of events is
+  // no quantity); empty for a quantity.
+  QString nombre = {};
 };
 
 // The title of the refusals.
@@ -48,8 +51,10 @@ QString Rechazo_Numero(const QString& texto, const ReglaNumero& regla, bool parc
 
 // For a KeyPress handler of a number box: Backspace, Enter, Escape and control keys pass as they
 // are. A key that makes the box's text something no later key could turn into what the rule
-// takes is shown its reason. A letter is then discarded (KeyAscii 0): no number holds one. Any
-// other such key still goes in: the box keeps the whole text typed, which Confirma_Numero and
+// takes is shown its reason: every such key, also one typed after the text was refused already,
+// which is told the key's own reason where the key alone is refused (a letter) and the text's
+// otherwise. A letter is then discarded (KeyAscii 0): no number holds one. Any other such key
+// still goes in: the box keeps the whole text typed, which Confirma_Numero and
 // Revisa_Numeros_Grid then refuse, so a refusal never leaves another number behind. The box's
 // length limit gives way to a number being typed. Returns whether the text with the key can still
 // become a number.

@@ -1,8 +1,12 @@
 #include "core/ui/FiltroTeclas.h"
 
+#include <algorithm>
+
+#include "core/Busquedas.h"
 #include "core/FiltrosTeclado.h"
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
+#include "platform/ui/TextBox.h"
 
 namespace zqv::core {
 
@@ -16,6 +20,21 @@ int Filtra_En_Conjunto(int KeyAscii, QStringView conjunto) {
   const int pasa = Valida_En_Conjunto(KeyAscii, conjunto);
   if (pasa == 0 && KeyAscii >= 32) Avisa_Caracter_Rechazado(KeyAscii, Descripcion_Conjunto(conjunto));
   return pasa;
+}
+
+void Pasa_A_Mayusculas(ui::TextBox& caja, bool recorta) {
+  const QString texto = caja.Text();
+  const QString nuevo = recorta ? Recorta_Blancos(texto).toUpper() : texto.toUpper();
+  if (nuevo == texto) return;
+  // The characters before the caret, made over as the whole text is, are those before it after.
+  QString antes = texto.left(caja.cursorPosition()).toUpper();
+  if (recorta) {
+    qsizetype blancos = 0;
+    while (blancos < antes.size() && antes.at(blancos) == u' ') ++blancos;
+    antes.remove(0, blancos);
+  }
+  caja.SetText(nuevo);
+  caja.SetSelStart(int(std::min(antes.size(), nuevo.size())));
 }
 
 void Avisa_Caracter_Rechazado(int KeyAscii, const QString& admite) {

@@ -119,15 +119,17 @@ QAction* Accion_Pegar(const QMenu& menu) {
 QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString* sinCodigo) {
   auto esFinDeLinea = [](QChar c) { return c == u'\n' || c == u'\r'; };
   // The end a copied line or cell brings (its line break, the tab after the last cell of a row)
-  // starts no other line or value.
+  // starts no other line or value, nor does a tab before the first value.
   qsizetype fin = portapapeles.size();
   while (fin > 0 && (portapapeles.at(fin - 1) == u'\t' || (!variasLineas && esFinDeLinea(portapapeles.at(fin - 1)))))
     --fin;
+  qsizetype inicio = 0;
+  while (inicio < fin && portapapeles.at(inicio) == u'\t') ++inicio;
   int lineas = 1;
   int valores = 1;
   QString texto;
-  texto.reserve(fin);
-  for (qsizetype i = 0; i < fin; ++i) {
+  texto.reserve(fin - inicio);
+  for (qsizetype i = inicio; i < fin; ++i) {
     const QChar c = portapapeles.at(i);
     // CR LF, a lone LF and a lone CR each end one line: a lone CR joined the lines around it.
     if (esFinDeLinea(c)) {

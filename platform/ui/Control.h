@@ -79,8 +79,8 @@ void Avisa_Largo_Maximo(int largo);
 // The refusal of a paste that would leave the box longer than it takes.
 void Avisa_Pegado_Largo(int largo, int resultante);
 // The text a paste offers a box, its line breaks (CR LF, LF or a lone CR) as LF, without the tabs
-// and the line breaks that end it (in a one-line box). Several lines offered to a one-line box,
-// several values (a tab between them) offered to any box, or a control character, are refused
+// that begin it and the tabs and line breaks that end it (in a one-line box). Several lines offered to a
+// one-line box, several values (a tab between them) offered to any box, or a control character, are refused
 // whole, with a message, and the empty text returned: their first line alone, or the values run
 // together, would store another value than the one copied. The first character without a
 // Windows-1252 code (with its surrogate pair) in `sinCodigo`, the empty text returned.
@@ -427,9 +427,10 @@ class Control : public Base {
   // Pasted text meets the KeyPress filter once, character by character as if typed, against the
   // text the box would hold by then, and goes in as one edit (one Change): typing it key by key
   // redrew the box and raised Change at every key, in time that grew with the square of its
-  // length. A key the filter refuses refuses the whole paste with the filter's own message; a key
-  // it lets in with a message (a number that no longer reads) lets the rest in as it stands, as
-  // typing would; text beyond the box's length is refused with a message, never cut.
+  // length. Every character meets the filter. A key the filter refuses refuses the whole paste,
+  // with the filter's message for that key; keys it lets in with a message (a number that no longer
+  // reads) let the paste in with the first of those messages alone, as typing them would have told
+  // it; text beyond the box's length is refused with a message, never cut.
   void Pega_Texto(const QString& portapapeles) {
     if constexpr (EsDeTexto()) {
       QString sinCodigo;
@@ -445,28 +446,34 @@ class Control : public Base {
       aceptado.reserve(texto.size());
       Yo()->Inicia_Pegado(&aceptado);
       bool rechazado = false;
-      for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        if (c == u'\n') {
-          aceptado += c;
-          continue;
+      {
+        // The filter's messages wait until the paste is judged whole, so that it says one thing.
+        MensajesEnEspera avisos;
+        qsizetype aviso = -1;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+          const QChar c = texto.at(i);
+          if (c == u'\n') {
+            aceptado += c;
+            continue;
+          }
+          int ascii = CodigoAnsi(c);
+          const qsizetype antes = avisos.Retenidos();
+          const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
+          if (!vivo) return;
+          const bool avisada = avisos.Retenidos() != antes;
+          if (!atendida || ascii == 0) {
+            rechazado = true;
+            if (avisada) aviso = antes;
+            break;
+          }
+          if (avisada && aviso < 0) aviso = antes;
+          aceptado += CaracterAnsi(ascii);
         }
-        int ascii = CodigoAnsi(c);
-        const int mensajes = Mensajes_Mostrados();
-        const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
-        if (!vivo) return;
-        if (!atendida || ascii == 0) {
-          rechazado = true;
-          break;
-        }
-        aceptado += CaracterAnsi(ascii);
-        if (Mensajes_Mostrados() != mensajes) {
-          aceptado += texto.mid(i + 1);
-          break;
-        }
+        Yo()->Termina_Pegado();
+        avisos.Deja_Solo(aviso);
+        avisos.Muestra();
       }
-      Yo()->Termina_Pegado();
-      if (rechazado) return;
+      if (!vivo || rechazado) return;
       const int largo = Yo()->MaxLength();
       const int resultante = int(Yo()->Text().size()) - Yo()->SelLength() + int(aceptado.size());
       if (largo > 0 && resultante > largo) {

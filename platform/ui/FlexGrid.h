@@ -300,6 +300,11 @@ class FlexGrid : public QAbstractScrollArea {
   void changeEvent(QEvent* evento) override;
 
  private:
+  // A paste (Ctrl+V, Shift+Insert) on a closed cell: the cell opens as its first character typed
+  // would open it, and the editor it opens takes the pasted text over what it holds, through its
+  // own paste and key filter.
+  void Pega_En_Celda();
+
   std::unique_ptr<Datos> d;
 
   friend struct Datos;

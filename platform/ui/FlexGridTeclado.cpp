@@ -1,6 +1,9 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "platform/sys/Texto1252.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/FlexGridDatos.h"
 
@@ -300,10 +303,37 @@ void FlexGrid::keyPressEvent(QKeyEvent* evento) {
       // A handler that sets the code to 0 keeps the grid from acting on the key.
       if (codigo != 0) d->Navega(evento->key(), evento->modifiers());
     }
+    // The paste is no typed character: its control code would open nothing, and the text copied
+    // would be dropped without a word.
+    if (evento->matches(QKeySequence::Paste)) {
+      evento->accept();
+      Pega_En_Celda();
+      return;
+    }
     int caracter = CodigoCaracter(evento);
     if (caracter != 0) emit KeyPress(caracter);
     evento->accept();
   });
+}
+
+void FlexGrid::Pega_En_Celda() {
+  if (Row() < FixedRows() || Col() < FixedCols()) return;
+  const QString portapapeles = QGuiApplication::clipboard()->text();
+  // What the cell's editor could not take whole (several lines, several values) is refused here,
+  // with the editor's own message, before anything opens.
+  QString sinCodigo;
+  const QString texto = Texto_Para_Pegar(portapapeles, false, &sinCodigo);
+  if (!sinCodigo.isEmpty()) {
+    Avisa_Caracter_Sin_Codigo(sinCodigo);
+    return;
+  }
+  const QString primero = texto.trimmed().left(1);
+  if (primero.isEmpty()) return;
+  // The cell opens as its first character typed would open it; the editor it opens takes the
+  // whole paste in place of that key.
+  const Pegado_De_Apertura pegado;
+  int tecla = CodigoAnsi(primero.at(0));
+  emit KeyPress(tecla);
 }
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* evento) {

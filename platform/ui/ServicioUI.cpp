@@ -49,6 +49,11 @@ void MensajesEnEspera::Muestra() {
   g_espera = this;
 }
 
+void MensajesEnEspera::Deja_Solo(qsizetype i) {
+  if (i < 0 || i >= mensajes_.size()) return;
+  mensajes_ = {mensajes_.at(i)};
+}
+
 bool MensajesEnEspera::Retiene(const QString& texto, int estilo, const QString& titulo) {
   if (!g_espera || BotonesDe(estilo) != vbOKOnly) return false;
   g_espera->mensajes_.append({texto, estilo, titulo});

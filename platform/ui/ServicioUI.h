@@ -147,6 +147,10 @@ class MensajesEnEspera {
   void Muestra();
   // True, the message held, while a holder lives and the message asks nothing.
   static bool Retiene(const QString& texto, int estilo, const QString& titulo);
+  // How many messages this holder holds, and the one of them alone kept where several said one
+  // thing (each key of a paste refused for one reason): the others are dropped.
+  qsizetype Retenidos() const { return mensajes_.size(); }
+  void Deja_Solo(qsizetype i);
 
  private:
   MensajesEnEspera* anterior_;

@@ -1,7 +1,10 @@
 #include "platform/ui/Teclado.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -231,7 +234,30 @@ void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas,
   }
 }
 
+namespace {
+// A paste on a closed cell waiting for the editor the cell opens.
+bool g_pegadoPendiente = false;
+
+bool Toma_Texto(QWidget& control) {
+  if (qobject_cast<QLineEdit*>(&control) || qobject_cast<QPlainTextEdit*>(&control)) return true;
+  auto* combo = qobject_cast<QComboBox*>(&control);
+  return combo && combo->isEditable();
+}
+}  // namespace
+
+Pegado_De_Apertura::Pegado_De_Apertura() { g_pegadoPendiente = true; }
+Pegado_De_Apertura::~Pegado_De_Apertura() { g_pegadoPendiente = false; }
+
 void Teclea_Caracter(QWidget& control, int ascii) {
+  if (g_pegadoPendiente && Toma_Texto(control)) {
+    g_pegadoPendiente = false;
+    QPointer<QWidget> vivo(&control);
+    QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QCoreApplication::sendEvent(&control, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    if (vivo) QCoreApplication::sendEvent(vivo, &soltada);
+    return;
+  }
   const QKeyEvent base(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
   const auto pulsada = EventoConCodigoAscii(base, ascii);
   QCoreApplication::sendEvent(&control, pulsada.get());

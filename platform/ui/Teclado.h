@@ -69,8 +69,19 @@ std::unique_ptr<QKeyEvent> EventoConCodigoAscii(const QKeyEvent& original, int a
 
 // Types the Windows-1252 character `ascii` into a control as the keyboard would: its KeyPress
 // handlers see it first and may refuse it. The forms pass on this way the key that opened an
-// editor, so the editor's own rules apply to it.
+// editor, so the editor's own rules apply to it. While a Pegado_De_Apertura lives, the first
+// control that takes text (a box, an editable combo) typed into gets the clipboard's paste instead
+// of the key, through its own paste; a list still gets the key.
 void Teclea_Caracter(QWidget& control, int ascii);
+
+// While it lives, the key that opens a grid cell's editor stands for a paste on the closed cell.
+class Pegado_De_Apertura {
+ public:
+  Pegado_De_Apertura();
+  ~Pegado_De_Apertura();
+  Pegado_De_Apertura(const Pegado_De_Apertura&) = delete;
+  Pegado_De_Apertura& operator=(const Pegado_De_Apertura&) = delete;
+};
 
 // Pasted text goes in as if typed, key by key, through the control's KeyPress filter; a character
 // without a Windows-1252 code stops it with the refusal of Rechaza_Caracter_Sin_Codigo.

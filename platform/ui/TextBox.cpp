@@ -10,14 +10,15 @@ namespace zqv::ui {
 
 TextBox::TextBox(QWidget* parent, const QString& nombre) : Control(parent) {
   setObjectName(nombre);
-  SetMaxLength(0);
   connect(this, &QLineEdit::textChanged, this,
           [this] { Despacha_Evento(this, "Change", [this] { emit Change(); }); });
 }
 
 void TextBox::SetText(const QString& t) {
-  // A limit set on the box also holds for text set by code.
-  setText(t.left(maxLength()));
+  // The box's own limit is kept by the box (MaxLength), not by the line edit's, which would cut
+  // the text set here: a stored value longer than the box is shown, and kept, as stored.
+  if (t.size() > maxLength()) setMaxLength(int(t.size()));
+  setText(t);
   // A read-only box shows the beginning of a text longer than itself; one that can be typed into
   // keeps the caret after the text, where typing goes on.
   if (isReadOnly()) setCursorPosition(0);
@@ -80,20 +81,25 @@ TextBoxMultiLinea::TextBoxMultiLinea(QWidget* parent, const QString& nombre) : C
 
 void TextBoxMultiLinea::SetText(const QString& t) {
   if (t == toPlainText()) return;
-  setPlainText(maxLength_ > 0 ? t.left(maxLength_) : t);
+  // Shown whole, as TextBox shows it: the limit holds for what is typed, not for what is stored.
+  fijando_ = true;
+  setPlainText(t);
+  fijando_ = false;
 }
 
 void TextBoxMultiLinea::AlCambiar() {
   if (recortando_) return;
   QString t = toPlainText();
-  if (maxLength_ > 0 && t.size() > maxLength_) {
+  // Only an edit that lengthened the text past the limit is cut back; a text set by code, or one
+  // stored longer and being shortened, stays as it is.
+  if (maxLength_ > 0 && t.size() > maxLength_ && !fijando_ && t.size() > anterior_.size()) {
     // Keys and pastes are refused before the limit; text that passed it some other way (a drop,
     // an undo) is cut off where the caret stands, and the box says so.
     Avisa_Largo_Maximo(maxLength_);
     recortando_ = true;
     QTextCursor c = textCursor();
     const int pos = c.position();
-    const int sobra = int(t.size()) - maxLength_;
+    const int sobra = int(t.size()) - std::max(maxLength_, int(anterior_.size()));
     c.setPosition(std::max(0, pos - sobra));
     c.setPosition(pos, QTextCursor::KeepAnchor);
     c.removeSelectedText();

@@ -25,9 +25,10 @@ class TextBox : public Control<TextBox, QLineEdit> {
   void SetSelLength(int largo);
   QString SelText() const { return pegado_ ? QString() : selectedText(); }
   void SetSelText(const QString& t) { insert(t); }
-  // 0 means no limit, as the forms set it.
-  int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
-  void SetMaxLength(int n) { setMaxLength(n <= 0 ? 32767 : n); }
+  // 0 means no limit, as the forms set it. The limit stops typing and pasting past it; it never
+  // cuts what the box holds, nor a text code sets, which the box shows whole.
+  int MaxLength() const { return largo_; }
+  void SetMaxLength(int n) { largo_ = n < 0 ? 0 : n; }
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
   int Alignment() const;
@@ -51,6 +52,7 @@ class TextBox : public Control<TextBox, QLineEdit> {
  private:
   const QString* pegado_ = nullptr;
   QString antes_, despues_;
+  int largo_ = 0;
 };
 
 // A multi-line text box (MultiLine = True), with the same members and events.
@@ -87,6 +89,7 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   int maxLength_ = 0;
   QString anterior_;
   bool recortando_ = false;
+  bool fijando_ = false;
 };
 
 // Every one-line box of `contenedor` that is not being typed into shows the beginning of a text

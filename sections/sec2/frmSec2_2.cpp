@@ -767,10 +767,7 @@ void frmSec2_2::mshGrid_DblClick() {
 }
 
 void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kAbren.contains(caracter)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   core::Globales& glob = G();
   const int fila = g.Row();
@@ -813,7 +810,7 @@ void frmSec2_2::mshGrid_KeyPress(int& KeyAscii) {
       if (txtCantidad->Visible() && txtCantidad->Enabled()) {
         txtCantidad->SetFocus();
         // The opening key is the quantity's first character, through the box's own key rules.
-        core::Inicia_Editor_Texto(*txtCantidad, Recorta_Blancos(texto), enter ? 0 : KeyAscii);
+        core::Inicia_Editor_Texto(*txtCantidad, Recorta_Blancos(texto), KeyAscii);
       }
       break;
     case kColVmpUnid:

@@ -297,8 +297,7 @@ void frmSec3_1::Oculta_Controles_Edicion() {
 }
 
 void frmSec3_1::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kApertura = core::kTeclasAperturaCelda;
-  if (KeyAscii != 13 && !kApertura.contains(Mayuscula(KeyAscii))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < kPrimerDatoSec3_1) return;

@@ -46,7 +46,6 @@ constexpr long kColorGris = 14540253;
 constexpr long kRojo = 255;
 constexpr int kAnchosSec3_22_temp[kColumnasSec3_22_temp] = {285, 0, 3200, 1550, 1550, 1550, 1550};
 
-const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTituloVerifique = QStringLiteral("Verifique su información");
 // Concentrations and loads: a number, or the codes N, NA (not applicable) and ND (not detected).
 const core::ReglaNumero kReglaCantidad{false,
@@ -824,7 +823,7 @@ void frmSec3_22_temp::Abre_Editor(ui::TextBox& editor, int KeyAscii) {
 }
 
 void frmSec3_22_temp::mshGrid_KeyPress(int& KeyAscii) {
-  if (KeyAscii != 13 && !kTeclasApertura.contains(Mayuscula(KeyAscii))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int tecla = KeyAscii;
   KeyAscii = 0;

@@ -377,7 +377,6 @@ void frmsec3_21::Abre_Editor_Texto(int KeyAscii, bool numerico) {
   core::Ubica_Control_En_Celda(*mshGrid, *Text1, mshGrid->Row(), mshGrid->Col());
   if (!Text1->isVisible() || !Text1->isEnabled()) return;
   Text1->setFocus();
-  Text1->SetMaxLength(0);
   Text1->SetTag(numerico ? QStringLiteral("N") : QString());
   Text1->SetMaxLength(numerico ? 19 : 60);
   // The editor starts on what the cell holds, so opening it never loses a stored quantity; the
@@ -386,8 +385,7 @@ void frmsec3_21::Abre_Editor_Texto(int KeyAscii, bool numerico) {
 }
 
 void frmsec3_21::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kApertura = core::kTeclasAperturaCelda;
-  if (KeyAscii != 13 && !kApertura.contains(core::Mayuscula(KeyAscii))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1 || col < 3) return;

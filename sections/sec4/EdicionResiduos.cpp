@@ -183,8 +183,7 @@ void EdicionResiduos::txtDato_Change() {
   QString texto = txtDato->Text();
   if (tipo == QLatin1String("X") || tipo == QLatin1String("M")) {
     if (texto != texto.toUpper()) {
-      txtDato->SetText(texto.toUpper());  // raises Change again with the upper-case text
-      txtDato->SetSelStart(txtDato->Text().size());
+      core::Pasa_A_Mayusculas(*txtDato);  // raises Change again with the upper-case text
       return;
     }
   }

@@ -6,6 +6,7 @@
 #include "core/ActualizacionesEsquema.h"
 #include "core/Busquedas.h"
 #include "core/Configuracion.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
@@ -422,6 +423,14 @@ void frmSec4_1A::mshGrid_KeyPress(int& KeyAscii) {
     if (c == 13) mshGrid->SetText(mshGrid->Text().isEmpty() ? QStringLiteral("M") : QString());
   } else if ((tecla == QLatin1Char('m') || tecla == QLatin1Char('M')) && c == 13) {
     mshGrid->SetText(QStringLiteral("M"));
+  } else if (core::Abre_Editor_Celda(KeyAscii)) {
+    // Any other key opens the cell's box with it as its first key, through the box's own rules:
+    // a quantity or a text keeps it, a mark's box says what the cell takes.
+    if (c >= 4 && c <= 12) Edicion->Abre_Editor(QStringLiteral("X"), 1, std::nullopt, KeyAscii);
+    if (c == 13) Edicion->Abre_Editor(QStringLiteral("M"), 1, std::nullopt, KeyAscii);
+    if (c == 14) Edicion->Abre_Editor(QStringLiteral("C"), 20, std::nullopt, KeyAscii);
+    if (c == 18) Edicion->Abre_Editor(QStringLiteral("T"), 50, std::nullopt, KeyAscii);
+    if (c == 19) Edicion->Abre_Editor(QStringLiteral("A"), 40, std::nullopt, KeyAscii);
   }
 }
 

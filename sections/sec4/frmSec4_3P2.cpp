@@ -331,13 +331,14 @@ void frmSec4_3P2::mshGrid_KeyPress(int& KeyAscii) {
       Text1->SetMaxLength(editor == Editor::Cantidad ? 13 : editor == Editor::Tiempo ? 6 : 255);
       Text1->SetText(mshGrid->Text().trimmed());
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
-      if (editor != Editor::Texto && KeyAscii != ui::vbKeyReturn) {
-        // A number's opening key goes in through the box's own rules, in place of the cell's value:
-        // dropped, ".5" would become the old value followed by 5.
-        Text1->SetText(QString());
+      if (KeyAscii != ui::vbKeyReturn) {
+        // The opening key goes in through the box's own rules: a number's in place of the cell's
+        // value (dropped, ".5" would become the old value followed by 5), a text's after it.
+        if (editor != Editor::Texto)
+          Text1->SetText(QString());
+        else
+          Text1->SetSelStart(int(Text1->Text().size()));
         ui::Teclea_Caracter(*Text1, KeyAscii);
-      } else if (editor == Editor::Texto && KeyAscii != ui::vbKeyReturn) {
-        Text1->SetText(Text1->Text() + QChar(KeyAscii));
       }
       if (KeyAscii != ui::vbKeyReturn) Text1->SetSelStart(Text1->Text().size());
       if (editor != Editor::Tiempo) Dibujo_De_Modificado();

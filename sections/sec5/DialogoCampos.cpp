@@ -11,8 +11,7 @@ namespace {
 // A labelled piece's value cannot hold the separators of the pieces; a refused key says so.
 int Filtra_Pieza(int KeyAscii) {
   const int pasa = Filtra_Tecla_Pieza(KeyAscii);
-  if (pasa == 0 && KeyAscii >= 32)
-    core::Avisa_Caracter_Rechazado(KeyAscii, QStringLiteral("letras, números, espacios y los signos . - _ ;"));
+  if (pasa == 0 && KeyAscii >= 32) core::Avisa_Caracter_Rechazado(KeyAscii, Descripcion_Tecla_Pieza());
   return pasa;
 }
 

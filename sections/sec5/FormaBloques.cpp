@@ -545,16 +545,14 @@ void FormaBloques::mshGrid_DblClick() {
 }
 
 void FormaBloques::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && (KeyAscii <= 32 || !kAbren.contains(caracter))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();
   if (fila < primerRenglon_ || Es_Separador_Grid(fila)) return;
   const QString texto = g.TextMatrix(fila, col);
-  const QChar tecleado = enter ? QChar() : QChar(ushort(KeyAscii));
+  const bool enter = KeyAscii == core::kTeclaEnter;
+  const QChar tecleado = enter ? QChar() : ui::CaracterAnsi(KeyAscii);
   if (col == colNombre_ || col == colNombre_ + 1) {
     ui::ComboBox& combo = *cboCATSUSN[col == colNombre_ ? 1 : 0];
     core::Muestra_Lista_Bajo_Celda(g, combo, fila, col);

@@ -36,16 +36,11 @@ using ui::FlexGrid;
 constexpr long kColorRepetidoFormaEmiTrans = 14154201;
 constexpr long kColorInfo = 0x80000018;  // the system's tooltip background
 
-const QString kAbreEditor = core::kTeclasAperturaCelda;
 const QString kAceptaTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&");
 
 // The category buttons carry their names as captions rather than as pictures.
 const char* const kCategoriasTexto[kCategorias] = {"Emisiones", "Transferencias RP", "Transferencias RME",
                                                    "Transferencias RSU"};
-
-bool Acepta(const QString& juego, int KeyAscii) {
-  return KeyAscii > 0 && juego.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))));
-}
 
 }  // namespace
 
@@ -481,8 +476,7 @@ void FormaEmiTrans::mshGrid_DblClick() {
 
 void FormaEmiTrans::mshGrid_KeyPress(int& KeyAscii) {
   if (destino_.isEmpty()) return;
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !Acepta(kAbreEditor, KeyAscii)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();

@@ -147,6 +147,7 @@ core::ReglaNumero frmSec5_3::Regla_Cantidad(int col) const {
   if (col == kCol53NumeroEvento) {
     regla.entero = true;
     regla.maximo = 99;
+    regla.nombre = QStringLiteral("El número de eventos");
   }
   return regla;
 }

@@ -264,9 +264,7 @@ void frmSec5_6::mshGrid_DblClick() {
 }
 
 void frmSec5_6::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && (KeyAscii <= 32 || !kAbren.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii)))))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();

@@ -90,17 +90,42 @@ TEST(FiltroDeTeclas, MayusculasDeLaPaginaDeCodigos) {
 
 }  // namespace
 
-// The keys that open a grid cell's editor, in every grid: Enter, a letter (Ñ included), a digit, the
-// decimal point, the sign or the comma, an accented vowel (a name may begin with one); blanks and
-// other punctuation open nothing.
+// The keys that open a grid cell's editor, in every grid: Enter and every key that types a
+// character but the blank (which ticks a mark): letters of any kind, digits and every sign, so
+// that the editor's own rules take or refuse the first key ("&B" was "B"). Control keys, Delete
+// and the codes Windows-1252 leaves undefined open nothing.
 TEST(AbreEditorCelda, TeclasQueAbrenElEditor) {
   struct Caso {
     int tecla;
     bool abre;
   };
-  const std::vector<Caso> casos = {{13, true},   {'a', true},  {'Z', true},  {'7', true},  {241, true},  // ñ
-                                   {209, true},                                                          // Ñ
-                                   {'-', true},  {' ', false}, {'.', true},  {',', true},  {225, true},  // á
-                                   {201, true}, {220, true}, {218, true}, {27, false},  {0, false}, {'%', false}};
+  const std::vector<Caso> casos = {{13, true},    {'a', true},  {'Z', true}, {'7', true}, {241, true},  // ñ
+                                   {209, true},                                                         // Ñ
+                                   {'-', true},   {' ', false}, {'.', true}, {',', true}, {225, true},  // á
+                                   {201, true},   {220, true},  {218, true}, {214, true}, {246, true},  // Ö ö
+                                   {'&', true},   {'/', true},  {'#', true}, {'%', true}, {0x80, true},  // €
+                                   {27, false},   {0, false},   {8, false},  {22, false}, {127, false},
+                                   {0x81, false}, {256, false}};
   for (const Caso& c : casos) EXPECT_EQ(zqv::core::Abre_Editor_Celda(c.tecla), c.abre) << c.tecla;
+}
+
+// A refusal names the letters a set takes, so that a letter refused (Ö, an accent a set lacks) is
+// seen to be none of them: "Admite: letras" was said while refusing Ö.
+TEST(DescripcionCaracteres, NombraLasLetrasQueAdmite) {
+  struct Caso {
+    QString conjunto;
+    QString descripcion;
+  };
+  const std::vector<Caso> casos = {
+      {zqv::core::Caracteres_Validos(4),
+       QStringLiteral("letras (de la A a la Z, Ñ, Á, É, Í, Ó, Ú, Ü), números, espacios y los signos . &")},
+      {zqv::core::Caracteres_Validos(2),
+       QStringLiteral("letras (de la A a la Z y la Ñ, sin acentos), números y el signo &")},
+      {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ-"),
+       QStringLiteral("letras (de la A a la Z, sin Ñ ni acentos) y el signo -")},
+      {QStringLiteral("XYZ1"), QStringLiteral("las letras X, Y, Z y números")},
+      {zqv::core::Caracteres_Validos(11), QStringLiteral("números")},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(zqv::core::Descripcion_Conjunto(c.conjunto), c.descripcion) << c.conjunto.toStdString();
 }

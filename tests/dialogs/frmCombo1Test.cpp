@@ -143,7 +143,8 @@ TEST_F(Combo1, ClaveDeEquipoFueraDelCatalogoSeRechazaConSuRazon) {
   frmCombo1& d = forma.Abre(dlg, 1, 2);
   d.Combo1->SetText(QString());
   // A key the field does not take says so where it is typed.
-  servicio.EsperaMensaje(QStringLiteral("La clave solo admite letras, dígitos"));
+  servicio.EsperaMensaje(
+      QStringLiteral("La clave solo admite letras (de la A a la Z, Ñ, Á, É, Í, Ó, Ú), números"));
   Teclea(d.Combo1, QStringLiteral("RE-"));
   EXPECT_EQ(d.Combo1->Text(), "RE");
   Teclea(d.Combo1, QStringLiteral("01"));

@@ -151,9 +151,10 @@ TEST_F(frm_reg3Test, ReglasDeTecleoYComprobaciones) {
     EXPECT_FALSE(p->Valida_Datos_Registro3()) << texto;
     caja->SetText(antes);
   }
-  // A number longer than its box's length goes in whole, so that it is refused, never cut.
+  // A number longer than its box's length goes in whole, so that it is refused, never cut; each
+  // figure past the fifteenth is told.
   p->txtEmp->SetText(QString());
-  servicio.EsperaMensaje(QStringLiteral("15 cifras"));
+  for (int i = 0; i < 5; ++i) servicio.EsperaMensaje(QStringLiteral("15 cifras"));
   QTest::keyClicks(p->txtEmp, QStringLiteral("12345678901234567890"));
   EXPECT_EQ(p->txtEmp->Text(), QStringLiteral("12345678901234567890"));
   servicio.EsperaMensaje(QStringLiteral("15 cifras"));

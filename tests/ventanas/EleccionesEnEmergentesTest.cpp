@@ -759,7 +759,8 @@ TEST_F(EleccionesEnEmergentes, UnPegadoEnUnaListaEditablePasaEnteroPorSuFiltro) 
       real::Tecla(Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(combo);
     EXPECT_EQ(combo->Combo1->Text(), tecleado);
-    EXPECT_EQ(servicio->Mensajes().join(u'|'), Q("La clave solo admite letras, dígitos, espacios y los signos / . &"));
+    EXPECT_EQ(servicio->Mensajes().join(u'|'), Q("La clave solo admite letras (de la A a la Z, Ñ, Á, É, Í, "
+                                                 "Ó, Ú), números, espacios y los signos / . &"));
   }
   ASSERT_TRUE(portapapeles.Copia(Q("AB 12")));
   servicio->OlvidaMensajes();

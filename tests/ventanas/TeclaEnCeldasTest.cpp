@@ -82,7 +82,7 @@ int Tecla_De_Entrada(const Lista& lista, QChar& tecla) {
     const QChar c = primera(i);
     if (!c.isLetterOrNumber() || c.unicode() > 127 || c == primera(actual) || (actual >= 0 && c == primera(0)))
       continue;
-    if (!core::kTeclasAperturaCelda.contains(c)) continue;
+    if (!core::Abre_Editor_Celda(c.unicode())) continue;
     tecla = c;
     return i;
   }

@@ -31,7 +31,6 @@ namespace {
 
 using core::G;
 
-const QString kTeclasEditorSec1_4 = core::kTeclasAperturaCelda;
 constexpr int kAltoRenglonSec1_4 = 288;
 
 // Layout, in twips.
@@ -170,8 +169,7 @@ void frmsec1_4::Agrega_Renglon() {
 void frmsec1_4::cmdAgregar_Click() { Agrega_Renglon(); }
 
 void frmsec1_4::mshGrid_KeyPress(int& KeyAscii) {
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kTeclasEditorSec1_4.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();

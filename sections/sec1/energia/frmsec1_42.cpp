@@ -26,7 +26,6 @@ namespace {
 
 using core::G;
 
-const QString kTeclasEditorSec1_42 = core::kTeclasAperturaCelda;
 constexpr int kAnchoColumna = 1800;
 // A quantity is a number other than zero; its zero is refused once typed whole, so "0.5" can be
 // typed through its leading "0".
@@ -117,8 +116,7 @@ bool frmsec1_42::Lee_Renglon(int fila, Consumo& c) {
 }
 
 void frmsec1_42::mshGrid_KeyPress(int& KeyAscii) {
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kTeclasEditorSec1_42.contains(QChar(core::Mayuscula_Ansi(KeyAscii)))) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   const int tecla = KeyAscii;
   KeyAscii = 0;
   const int fila = mshGrid->Row();

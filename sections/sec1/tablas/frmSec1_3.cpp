@@ -307,15 +307,12 @@ void frmSec1_3::mshGrid_KeyPress(int& KeyAscii) {
   const int fila = mshGrid->Row();
   const int col = mshGrid->Col();
   if (fila < 1) return;
-  const QString tecla = KeyAscii == 13 ? QString() : QString(QChar(ushort(KeyAscii)));
   switch (col) {
     case 1:
     case 2:
-      Text1->SetMaxLength(0);
-      Text1->SetText(tecla.isEmpty() ? mshGrid->Text() : tecla);
       Text1->SetMaxLength(col == 1 ? 45 : 35);
       core::Ubica_Control_En_Celda(*mshGrid, *Text1, fila, col);
-      Text1->SetSelStart(Text1->Text().size());
+      core::Inicia_Editor_Texto(*Text1, mshGrid->Text(), KeyAscii);
       break;
     case 3:
       sEstadoAnterior_ = mshGrid->Text().trimmed();

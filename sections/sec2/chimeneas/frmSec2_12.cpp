@@ -604,7 +604,8 @@ void frmSec2_12::Text1_KeyPress(int& KeyAscii) {
   if (!kNombre212.contains(QChar(ushort(core::Mayuscula_Ansi(KeyAscii))))) {
     // A dropped key would leave another name than the one typed ("1234.75" as "123475").
     KeyAscii = 0;
-    ui::MsgBox(QStringLiteral("El nombre del ducto o chimenea solo admite letras, dígitos, espacios y guiones."),
+    ui::MsgBox(QStringLiteral("El nombre del ducto o chimenea solo admite %1.")
+                   .arg(core::Descripcion_Conjunto(kNombre212)),
                ui::vbExclamation, QStringLiteral("Verifique el nombre"));
   }
 }

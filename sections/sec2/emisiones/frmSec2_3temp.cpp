@@ -536,10 +536,7 @@ void frmSec2_3temp::mshGrid_KeyDown(int& KeyCode, int /*Shift*/) {
 }
 
 void frmSec2_3temp::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  const QChar mayuscula{ushort(core::Mayuscula_Ansi(KeyAscii))};
-  if (!enter && !kAbren.contains(mayuscula)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   if (g.Row() < kPrimerRenglon || g.Col() < 1) return;
   const int o = Desplazamiento();

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 
-#include "core/ui/FiltroTeclas.h"
+#include "core/FiltrosTeclado.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/EditorNumero.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/LlenadoEntero.h"
 #include "platform/ui/Botones.h"
@@ -349,8 +350,7 @@ void frmSec1_1Pop2_11::txtOtros_KeyPress(int& KeyAscii) {
 }
 
 void frmSec1_1Pop2_11::msfGrid_KeyPress(int& KeyAscii) {
-  const QString validos = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ1234567890");
-  const bool abre = KeyAscii == 13 || (KeyAscii > 0 && validos.contains(QChar(KeyAscii).toUpper()));
+  const bool abre = core::Abre_Editor_Celda(KeyAscii);
   const int tecla = KeyAscii;
   KeyAscii = 0;
   if (abre) Abre_Editor(tecla);

@@ -731,10 +731,7 @@ void frmSec2_11::mshGrid_DblClick() {
 }
 
 void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
-  const bool enter = KeyAscii == core::kTeclaEnter;
-  if (!enter && !kAbren.contains(caracter)) return;
+  if (!core::Abre_Editor_Celda(KeyAscii)) return;
   FlexGrid& g = *mshGrid;
   const int fila = g.Row();
   const int col = g.Col();
@@ -755,7 +752,8 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
     case kColCombustible211:
       dialogos::Abre_Dialogo_Lista(*this, lista10_).Teclea_Apertura(KeyAscii);
       break;
-    case kColEmision211:
+    case kColEmision211: {
+      const QChar caracter(ushort(core::Mayuscula_Ansi(KeyAscii)));
       if (caracter == u'C' || caracter == u'F') {
         g.SetText(QString(caracter));
       } else {
@@ -764,6 +762,7 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       }
       Dibujo_De_Modificado();
       break;
+    }
     case kColUnidadComb211: {
       const int tecla = std::exchange(KeyAscii, 0);
       Ubica_Editor_En_Celda(*cboCATUNID);
@@ -782,11 +781,10 @@ void frmSec2_11::mshGrid_KeyPress(int& KeyAscii) {
       if (!Text2->Visible() || !Text2->Enabled()) break;
       Text2->SetFocus();
       const int largo = col == kColHoras211 ? 8 : col == kColCantidad211 ? 17 : 13;
-      Text2->SetMaxLength(0);
+      Text2->SetMaxLength(largo);
       // The stored value is shown as it was typed (no mask rounds it), and the key that opened
       // the editor is its first key.
       core::Inicia_Editor_Texto(*Text2, g.Text().trimmed(), KeyAscii);
-      Text2->SetMaxLength(largo);
       break;
     }
     default:

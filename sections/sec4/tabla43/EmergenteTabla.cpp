@@ -22,25 +22,17 @@ constexpr int kConjuntoNombre = 4;
 // What the user may type as a company's name and its number.
 constexpr std::array<int, 2> kLargosNombreNumero = {60, 30};
 
-// A stored value longer than its box's limit (restored, imported or stored by another window, in
-// a column that holds more) is shown whole and kept so: the box would cut it, and the cut value
-// would be written back at the next change of the panel. Only typing is held to the limit.
-void Muestra_Entero(ui::TextBox& caja, const QString& valor) {
-  if (caja.MaxLength() > 0 && valor.size() > caja.MaxLength()) caja.SetMaxLength(int(valor.size()));
-  caja.SetText(valor);
-}
-
 // The key when the field's key set takes it; else 0, and the field says what it takes, since a
 // dropped key would leave another registration number or name than the one typed ("1234.75" as
 // "123475").
 int Filtra_Tecla(int KeyAscii, int conjunto) {
   const int pasa = core::Valida_Caracter(KeyAscii, conjunto);
   if (pasa == 0 && KeyAscii >= 32)
-    ui::MsgBox(conjunto == kConjuntoClave
-                   ? QStringLiteral("El número de registro o autorización solo admite letras, dígitos y los signos "
-                                    "& - / \\")
-                   : QStringLiteral("El nombre solo admite letras, dígitos, espacios y los signos . &"),
-               ui::vbExclamation, QStringLiteral("Verifique su información"));
+    ui::MsgBox(
+        (conjunto == kConjuntoClave ? QStringLiteral("El número de registro o autorización solo admite %1")
+                                    : QStringLiteral("El nombre solo admite %1"))
+            .arg(core::Descripcion_Caracteres(conjunto)),
+        ui::vbExclamation, QStringLiteral("Verifique su información"));
   return pasa;
 }
 
@@ -146,10 +138,11 @@ void EmergenteTabla::Abre_Nombre_Numero(const NombreNumero& textos) {
 }
 
 void EmergenteTabla::Lee_Identificacion(const QString& texto) {
-  for (int i = 0; i < int(campos_.size()); ++i) txtTipoID[i]->SetMaxLength(campos_[i].largo);
+  // A stored value longer than its box's limit (restored, imported or stored by another window) is
+  // shown whole by the box, and kept so; only typing is held to the limit.
   for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto))
     for (int i = 0; i < int(campos_.size()); ++i)
-      if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) Muestra_Entero(*txtTipoID[i], pieza.valor);
+      if (pieza.etiqueta == campos_[i].etiqueta + QLatin1Char(':')) txtTipoID[i]->SetText(pieza.valor);
 }
 
 void EmergenteTabla::Escribe_Identificacion() {
@@ -160,7 +153,6 @@ void EmergenteTabla::Escribe_Identificacion() {
 }
 
 void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
-  for (int i = 0; i < 2; ++i) txtNAut[i]->SetMaxLength(kLargosNombreNumero[i]);
   // A piece of another label belongs to the field read last.
   int campo = 0;
   for (const core::PiezaEtiqueta& pieza : core::Lee_Piezas_Etiqueta(texto)) {
@@ -168,7 +160,7 @@ void EmergenteTabla::Lee_Nombre_Numero(const QString& texto) {
       campo = 0;
     else if (pieza.etiqueta == QString::fromUtf8("Número:"))
       campo = 1;
-    Muestra_Entero(*txtNAut[campo], pieza.valor);
+    txtNAut[campo]->SetText(pieza.valor);
   }
 }
 

@@ -542,9 +542,7 @@ void frmTabla4_3::mshGrid_KeyPress(int& KeyAscii) {
     }
     return;
   }
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  if (tecla == ui::vbKeyReturn || kAbren.contains(ui::CaracterAnsi(core::Mayuscula_Ansi(tecla))))
-    Abre_Editor_Columna(tecla);
+  if (core::Abre_Editor_Celda(tecla)) Abre_Editor_Columna(tecla);
 }
 
 void frmTabla4_3::Abre_Editor_Columna(int KeyAscii) {

@@ -297,8 +297,7 @@ void frmTabla4_5::mshGrid_KeyPress(int& KeyAscii) {
     if (c >= 5 && c <= 12) Abre_Tratamientos(false);
     return;
   }
-  static const QString kAbren = core::kTeclasAperturaCelda;
-  if (tecla != ui::vbKeyReturn && !kAbren.contains(ui::CaracterAnsi(core::Mayuscula_Ansi(tecla)))) return;
+  if (!core::Abre_Editor_Celda(tecla)) return;
   if ((c >= 2 && c <= 4) || c == 15 || c == 16) {
     (new frmTabla4_5Pop())->PopupNow(*this, *mshGrid, tecla);
   } else if (c >= 5 && c <= 12) {

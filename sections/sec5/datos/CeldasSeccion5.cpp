@@ -132,10 +132,13 @@ QString Compone_Generador_Editor(const Generador& g) {
   return Compone_Generador(solo);
 }
 
-int Filtra_Tecla_Pieza(int KeyAscii) {
-  if (KeyAscii == ',' || KeyAscii == ':') return 0;
-  return core::Valida_Caracter(KeyAscii, 7);
-}
+namespace {
+QString Conjunto_Pieza() { return core::Caracteres_Validos(7).remove(u',').remove(u':'); }
+}  // namespace
+
+int Filtra_Tecla_Pieza(int KeyAscii) { return core::Valida_En_Conjunto(KeyAscii, Conjunto_Pieza()); }
+
+QString Descripcion_Tecla_Pieza() { return core::Descripcion_Conjunto(Conjunto_Pieza()); }
 
 QString Texto_Completo_Para_Guardar(const QString& celda, int largo) {
   QString t = celda.trimmed();

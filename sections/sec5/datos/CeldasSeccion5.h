@@ -67,6 +67,8 @@ QString Compone_Generador_Editor(const Generador& g);
 // The key filter of the provider and address editors: the shared set 7 without "," and ":",
 // which separate the pieces of these cells and would split a typed value when it is read back.
 int Filtra_Tecla_Pieza(int KeyAscii);
+// What that filter takes, in the words of a refusal.
+QString Descripcion_Tecla_Pieza();
 
 // A cell stored whole (modality, event key and cause): trimmed, cut to `largo` characters,
 // trimmed again and stripped of trailing commas so a cut list does not end on a separator.

@@ -77,12 +77,40 @@ TEST(TextBox, KeyDownVeCodigosVirtualesYPuedeTragarseLaTecla) {
             (std::vector<std::pair<int, int>>{{46, 0}, {vbKeyShift, vbShiftMask}, {40, vbShiftMask}}));
 }
 
+// A length stops typing, never what the box holds: a text set by code longer than the box, and
+// the limit set over a longer text, leave it whole; a key typed past it is refused with a message.
 TEST(TextBox, LargoMaximoSeleccionYBloqueo) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  for (const bool antes : {true, false}) {
+    TextBox txt;
+    TextBoxMultiLinea varias;
+    txt.show();
+    varias.show();
+    if (antes) txt.SetMaxLength(4), varias.SetMaxLength(4);
+    txt.SetText(QStringLiteral("123456"));
+    varias.SetText(QStringLiteral("123456"));
+    if (!antes) txt.SetMaxLength(4), varias.SetMaxLength(4);
+    EXPECT_EQ(txt.Text(), QStringLiteral("123456"));
+    EXPECT_EQ(varias.Text(), QStringLiteral("123456"));
+    QTest::keyClicks(&txt, QStringLiteral("7"));
+    QTest::keyClicks(&varias, QStringLiteral("7"));
+    EXPECT_EQ(txt.Text(), QStringLiteral("123456"));
+    EXPECT_EQ(varias.Text(), QStringLiteral("123456"));
+    ASSERT_FALSE(servicio.Mensajes().empty());
+    EXPECT_EQ(servicio.Mensajes().back().texto, QStringLiteral("Este campo admite a lo más 4 caracteres."));
+    // Shortened, it still takes nothing past its length.
+    txt.SetSelStart(6);
+    QTest::keyClick(&txt, Qt::Key_Backspace);
+    QTest::keyClick(&txt, Qt::Key_Backspace);
+    QTest::keyClick(&txt, Qt::Key_Backspace);
+    QTest::keyClicks(&txt, QStringLiteral("89"));
+    EXPECT_EQ(txt.Text(), QStringLiteral("1238"));
+  }
   TextBox txt;
   txt.show();
   txt.SetMaxLength(4);
-  txt.SetText(QStringLiteral("123456"));
-  EXPECT_EQ(txt.Text(), QStringLiteral("1234"));
+  txt.SetText(QStringLiteral("1234"));
   txt.SetSelStart(1);
   txt.SetSelLength(2);
   EXPECT_EQ(txt.SelText(), QStringLiteral("23"));
@@ -302,7 +330,8 @@ TEST(TextBox, UnTextoDeVariasLineasNoSePegaEnUnaCajaDeUna) {
 
 // Cells of a sheet's row copied together come joined by tabs: pasted into one box they would run
 // together into another value ("12<Tab>3" as 123), so the paste is refused whole and says so; the
-// tab after a row's last cell is the copied row's end. A control character is refused the same way.
+// tabs before a row's first cell and after its last are the copied row's edges. A control
+// character is refused the same way.
 TEST(TextBox, UnPegadoDeVariosValoresSeRechazaEntero) {
   zqv::pruebas::ServicioUIGuionado servicio;
   servicio.ToleraMensajes(true);
@@ -316,6 +345,10 @@ TEST(TextBox, UnPegadoDeVariosValoresSeRechazaEntero) {
   } casos[] = {{"12\t3", "7", "tiene 2, separados por tabuladores"},
                {"ANA\tLUZ\tSOL", "7", "tiene 3, separados por tabuladores"},
                {"12\t", "712", ""},
+               // A tab before the value starts no other one, as the one after it ends none.
+               {"\t12", "712", ""},
+               {"\t12\t", "712", ""},
+               {"\t1\t2", "7", "tiene 2, separados por tabuladores"},
                {"1\f2", "7", "carácter de control (código 12)"}};
   for (const auto& c : casos) {
     for (QWidget* w : std::initializer_list<QWidget*>{&una, &varias}) {

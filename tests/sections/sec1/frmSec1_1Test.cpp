@@ -352,14 +352,17 @@ TEST_F(frmSec1_1Test, CamposDelPanelYDelEncabezado) {
   d.SetCurrentNode(nullptr);
   d.SetCurrentLink(&enlace);
   const float antes = enlace.drawWidth;
-  // Each says why where it is typed (but a zero, which "0.5" begins with) and again at Enter.
-  // A letter is told once and never goes in.
+  // Each says why where it is typed (but a zero, which "0.5" begins with), at every key that
+  // leaves it refused ("-" and the "1" after it), and again at Enter. A letter is told once and
+  // never goes in.
   struct Ancho {
     QString texto;
     const char* mensaje;
     int veces;
     QString queda;
-  } anchos[] = {{"5", "mayor que 3", 2, "5"}, {"0", "distinta de cero", 1, "0"}, {"-1", "negativa", 2, "-1"},
+  } anchos[] = {{"5", "mayor que 3", 2, "5"},
+                {"0", "distinta de cero", 1, "0"},
+                {"-1", "negativa", 3, "-1"},
                 {"1x", "solo admite números", 1, "1"}};
   for (const Ancho& a : anchos) {
     forma->txtAnchoLinea->SetText(QString());

@@ -214,6 +214,8 @@ TEST_F(frmSec4_3Test, CantidadConComaTrasElPuntoSeRechazaComoEnLasDemasCajas) {
   g2.SetCol(2);
   int uno = '1';
   hija->mshGrid_KeyPress(uno);
+  // The comma is told, and so is the figure typed after it.
+  ui_.EsperaMensaje(Q("Después del punto decimal no va coma"));
   ui_.EsperaMensaje(Q("Después del punto decimal no va coma"));
   QTest::keyClicks(hija->Text1, Q(".234,5"));
   ui_.EsperaMensaje(Q("el punto (.) separa los decimales"));

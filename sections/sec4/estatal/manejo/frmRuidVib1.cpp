@@ -64,14 +64,7 @@ const std::array<Columna, kColumnas> kColumnasGrid = {{
     {"Ruido", "Tipo de mediciones de ruido", 1210, 80},
 }};
 
-const QString kTeclasApertura = core::kTeclasAperturaCelda;
 const QString kTeclasTexto = QStringLiteral(" 1234567890ABCDEFGHIJKLMNÑOPQRSTUVWXYZÁÉÍÓÚÜ.&-/:");
-
-// A Windows-1252 key code as its upper-case character ('\0' for a control code).
-QChar Caracter_Mayuscula(int KeyAscii) {
-  if (KeyAscii < 32 || KeyAscii > 255) return QChar();
-  return QChar(core::Mayuscula_Ansi(KeyAscii));
-}
 
 using core::Codigo_De_Elemento;
 
@@ -303,13 +296,8 @@ void frmRuidVib1::cmdEliminar_Click() {
 }
 
 void frmRuidVib1::mshGrid_KeyPress(int& KeyAscii) {
-  const QChar tecla = Caracter_Mayuscula(KeyAscii);
   const int columna = mshGrid->Col();
-  // A text cell also opens on the punctuation it takes, so a figure such as ".5" keeps its point.
-  const bool abre = kTeclasApertura.contains(tecla) ||
-                    (columna >= 8 && tecla != QLatin1Char(' ') && kTeclasTexto.contains(tecla));
-  if (KeyAscii != ui::vbKeyReturn && (tecla.isNull() || !abre)) return;
-  if (mshGrid->Row() < kPrimeraFila) return;
+  if (!core::Abre_Editor_Celda(KeyAscii) || mshGrid->Row() < kPrimeraFila) return;
   if (columna == 4) {
     core::Selecciona_Elemento_Lista(*lstTipoRuido, Codigo_De_Elemento(mshGrid->Text()), true);
     core::Muestra_Lista_Bajo_Celda(*mshGrid, *lstTipoRuido, mshGrid->Row(), columna);

@@ -121,17 +121,19 @@ TEST_F(EdicionEstatalTest, EditorNumericoEscribeALaCeldaYEscNoDeshace) {
   servicio.ToleraMensajes(true);
   QTest::keyClicks(edicion->txtDato, "12.5");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5");
-  // A key no number takes is told its reason once and stays with what was typed, so the cell
-  // never holds another number; Backspace mends it.
+  // A key no number takes is told its reason, and so is each key after it while the text does not
+  // read; both stay with what was typed, so the cell never holds another number; Backspace mends
+  // it.
   QTest::keyClicks(edicion->txtDato, ".7");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.5.7");
-  ASSERT_EQ(servicio.Mensajes().size(), 1u);
+  ASSERT_EQ(servicio.Mensajes().size(), 2u);
   EXPECT_TRUE(servicio.Mensajes()[0].texto.contains("ya tiene un punto"));
+  EXPECT_TRUE(servicio.Mensajes()[1].texto.contains("ya tiene un punto"));
   QTest::keyClick(edicion->txtDato, Qt::Key_Backspace);
   QTest::keyClick(edicion->txtDato, Qt::Key_Backspace);
   QTest::keyClicks(edicion->txtDato, "7");
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");
-  EXPECT_EQ(servicio.Mensajes().size(), 1u);
+  EXPECT_EQ(servicio.Mensajes().size(), 2u);
   QTest::keyClick(edicion->txtDato, Qt::Key_Escape);
   EXPECT_FALSE(edicion->txtDato->isVisible());
   EXPECT_EQ(grid->TextMatrix(2, 6), "12.57");

@@ -198,9 +198,9 @@ TEST_F(frmResSolid4Test, LosTextosDeLaVentanaSonLosSuyos) {
     EXPECT_TRUE(etiqueta->isVisible()) << texto;
     EXPECT_TRUE(forma->rect().contains(etiqueta->geometry())) << texto;
   }
-  EXPECT_EQ(forma->Text1->maxLength(), 60);
-  EXPECT_EQ(forma->Text2->maxLength(), 90);
-  EXPECT_EQ(forma->txtDato->maxLength(), 17);
+  EXPECT_EQ(forma->Text1->MaxLength(), 60);
+  EXPECT_EQ(forma->Text2->MaxLength(), 90);
+  EXPECT_EQ(forma->txtDato->MaxLength(), 17);
 
   // The commands are pictures; their buttons lie out of sight with the access keys.
   const char* botones[] = {"&Guardar", "&Nuevo", "&Modificar", "&Eliminar", "&Cerrar"};

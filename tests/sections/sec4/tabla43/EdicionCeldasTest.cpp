@@ -104,7 +104,7 @@ TEST_F(EdicionTabla43Test, ElEditorDeIdentificacionEscribeCadaCambio) {
   EXPECT_EQ(editor->txtTipoID[1]->Text(), Q("B2"));
   EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: a][NRA: B2]"));
   // A key the field does not take is refused with what it takes, never dropped without a word.
-  ui_.EsperaMensaje(Q("solo admite letras, dígitos y los signos"));
+  ui_.EsperaMensaje(Q("solo admite letras (de la A a la Z y la Ñ, sin acentos), números y los signos"));
   QTest::keyClicks(editor->txtTipoID[0], Q("g'1"));
   EXPECT_EQ(grid->TextMatrix(3, 2), Q("[NRG: ag1][NRA: B2]"));
   editor->txtTipoID[1]->SetText(QString());
