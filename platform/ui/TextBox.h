@@ -28,6 +28,8 @@ class TextBox : public Control<TextBox, QLineEdit> {
   // 0 means no limit, as the forms set it.
   int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
   void SetMaxLength(int n) { setMaxLength(n <= 0 ? 32767 : n); }
+  // The most characters the box holds: its length, else the most a one-line box takes.
+  int Largo_Admitido() const { return maxLength(); }
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
   int Alignment() const;
@@ -67,6 +69,8 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   void SetSelLength(int largo);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+  // As TextBox's; 0, a box without a length, takes any text.
+  int Largo_Admitido() const { return maxLength_; }
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
 
