@@ -20,6 +20,7 @@
 #include "core/ErrorSistema.h"
 #include "core/FormatoTexto.h"
 #include "core/Globales.h"
+#include "core/ui/FiltroTeclas.h"
 #include "core/ui/Inicio.h"
 #include "core/ui/RecursosImagen.h"
 #include "core/ui/RegistroFormas.h"
@@ -196,6 +197,10 @@ void frmPrincipal::Crea_Controles() {
   CboAnioCaptura = new ComboBox(this, QStringLiteral("CboAnioCaptura"));
   CboAnioCaptura->Move(6000, 5400, 1320, 315);
   connect(CboAnioCaptura, &ComboBox::Click, this, &frmPrincipal::CboAnioCaptura_Click);
+  // A year is four figures: anything else typed or pasted there is refused where it is typed,
+  // not only once "Nueva ZQV" reads the box.
+  CboAnioCaptura->SetMaxLength(4);
+  connect(CboAnioCaptura, &ComboBox::KeyPress, this, &frmPrincipal::CboAnioCaptura_KeyPress);
 
   frmDatos = new Frame(this, QStringLiteral("frmDatos"), QStringLiteral("Datos Generales "));
   frmDatos->Move(2160, 5880, 8640, 3660);
@@ -706,6 +711,10 @@ void frmPrincipal::mshGrid_KeyPress(int& KeyAscii) {
 void frmPrincipal::CboAnioCaptura_Click() {
   if (Ignora_Usuario()) return;
   Atiende([this] { Revisa_Anio_Elegido(CboAnioCaptura->Text()); });
+}
+
+void frmPrincipal::CboAnioCaptura_KeyPress(int& KeyAscii) {
+  KeyAscii = core::Filtra_En_Conjunto(KeyAscii, u"0123456789");
 }
 
 void frmPrincipal::Revisa_Anio_Elegido(const QString& anio) {

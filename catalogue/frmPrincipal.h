@@ -104,6 +104,7 @@ class frmPrincipal : public zqv::ui::Forma {
   void cmdComando_Click(int Index);
   void cmdComando_GotFocus(int Index);
   void CboAnioCaptura_Click();
+  void CboAnioCaptura_KeyPress(int& KeyAscii);
   // Checks a year of the box against the selected establishment's reports (the choice's check).
   void Revisa_Anio_Elegido(const QString& anio);
   // The year typed or chosen in the box when it is one the box offers; otherwise it says so.

@@ -192,15 +192,16 @@ void frmLista1::Escribe_Eleccion(const QString& valor, const QString& codigo, bo
     Marca_Tipo_Descarga(codigo);
 }
 
-void frmLista1::Avanza(bool desdeTexto) {
+void frmLista1::Avanza(bool /*desdeTexto*/) {
   auto& grid = origen_.Grid();
   const QString& f = sFormaOrigen;
   if (f == QLatin1String("frmsec1_4") || f == QLatin1String("frmSec2_12") ||
       f == QLatin1String("frmSec5_3")) {
     Avanza_Columna();
   } else if (f == QLatin1String("frmsec3_21")) {
-    const bool estatal = core::Vista_Estatal();
-    grid.SetCol(grid.Col() + (!desdeTexto && estatal ? 3 : 1));
+    // The next column is the receiving body's name, which the state view has the user type: a
+    // jump past it to the treatments handed the name typed next to the treatment list.
+    grid.SetCol(grid.Col() + 1);
   } else if (f == QLatin1String("frmSec2_11")) {
     Avanza_Columna();
     grid.SetLeftCol(grid.Col());

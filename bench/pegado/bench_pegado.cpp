@@ -1,5 +1,6 @@
-// Pastes a text through the key filter into a one-line box, a multi-line box and a grid cell's
-// editor whose every change writes the cell, as the forms wire them, at three lengths (each four
+// Pastes a text through the key filter into a one-line box, a multi-line box, a grid cell's
+// editor whose every change writes the cell and a simple combo's edit field over its list (a
+// substance list), as the forms wire them, at three lengths (each four
 // times the one before), and prints the processor time of each and the exponent fitted to them.
 // A paste is filtered once and goes in as one edit, so its time grows with the text: an exponent
 // above 1.2, confirmed by three rounds more at every length (the best over all rounds judged),
@@ -32,6 +33,7 @@
 #include "bench/comun/Opciones.h"
 #include "core/FiltrosTeclado.h"
 #include "core/ui/FiltroTeclas.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextBox.h"
 
@@ -98,6 +100,30 @@ double Mide_Celda(int largo) {
   return t;
 }
 
+double Mide_Combo(int largo) {
+  QWidget ventana;
+  ventana.resize(600, 400);
+  auto* combo = new ui::ComboBox(&ventana, QStringLiteral("cboCATSUSN"), ui::vbComboSimple);
+  combo->resize(500, 300);
+  for (int i = 0; i < 500; ++i) combo->AddItem(QStringLiteral("Sustancia %1").arg(i));
+  QObject::connect(combo, &ui::ComboBox::KeyPress, combo, [](int& k) { k = core::Filtra_Caracter(k, 0); });
+  int cambios = 0;
+  QObject::connect(combo, &ui::ComboBox::Change, combo, [&cambios] { ++cambios; });
+  ventana.show();
+  QApplication::processEvents();
+  const QString texto = Texto(largo);
+  const double cpu = banco::Cpu_Propio();
+  combo->Pega_En_Combo(texto);
+  QApplication::processEvents();
+  const double t = banco::Cpu_Propio() - cpu;
+  if (combo->Text().size() != largo || cambios != 1) {
+    std::fprintf(stderr, "the combo's paste left %lld characters after %d changes\n", (long long)combo->Text().size(),
+                 cambios);
+    std::exit(2);
+  }
+  return t;
+}
+
 // Qt's own box of the same kind taking the same text in one insert: the anchor.
 template <class Caja>
 double Mide_Qt(int largo) {
@@ -147,6 +173,7 @@ int main(int argc, char** argv) {
   } casos[] = {{"caja de una línea", "caja_una_linea", Mide_Caja<ui::TextBox>, true},
                {"caja de varias líneas", "caja_varias_lineas", Mide_Caja<ui::TextBoxMultiLinea>, true},
                {"editor de celda", "editor_celda", Mide_Celda, true},
+               {"lista de sustancias", "combo_simple", Mide_Combo, true},
                {"QLineEdit de Qt, solo", "", Mide_Qt<QLineEdit>, false},
                {"QPlainTextEdit de Qt, solo", "", Mide_Qt<QPlainTextEdit>, false}};
   bool pasa = true;

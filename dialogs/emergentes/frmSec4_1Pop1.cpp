@@ -116,6 +116,8 @@ frmSec4_1Pop1::frmSec4_1Pop1() : EditorEmergente(QStringLiteral("frmSec4_1Pop1")
   for (ui::ListView* lista : {lvwArea, lvwUnidad, lvwManejo})
     connect(lista, &ui::ListView::KeyPress, this,
             [this, lista](int& KeyAscii) { Lista_KeyPress(*lista, KeyAscii); });
+  for (ui::ListView* lista : {lvwArea, lvwManejo})
+    connect(lista, &ui::ListView::DblClick, this, [this, lista] { Lista_DblClick(*lista); });
   connect(txtOtraAreaGen, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtOtro_KeyPress);
   connect(txtOtroManejo, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtOtro_KeyPress);
   connect(txtNRG1, &ui::TextBox::KeyPress, this, &frmSec4_1Pop1::txtNRG1_KeyPress);
@@ -480,6 +482,16 @@ void frmSec4_1Pop1::Lista_KeyPress(ui::ListView& lista, int& KeyAscii) {
     Done();
     KeyAscii = 0;
   }
+}
+
+void frmSec4_1Pop1::Lista_DblClick(ui::ListView& lista) {
+  // The first click of a double click on an entry that asks for its text put the cursor in the
+  // text's box; the second press took the focus back into the list, where the text typed next went
+  // nowhere.
+  const int entrada = lista.SelectedItem();
+  if (entrada <= 0 || !lista.Selected(entrada) || !Pide_Texto_Otro(lista, entrada)) return;
+  ui::TextBox& caja = &lista == lvwArea ? *txtOtraAreaGen : *txtOtroManejo;
+  if (caja.isEnabled() && caja.isVisible()) caja.SetFocus();
 }
 
 void frmSec4_1Pop1::txtOtro_KeyPress(int& KeyAscii) {

@@ -56,6 +56,7 @@ class frmSec4_1Pop1 : public EditorEmergente {
   void txtNRG2_Change();
   void txtCol19_Change();
   void Lista_KeyPress(ui::ListView& lista, int& KeyAscii);
+  void Lista_DblClick(ui::ListView& lista);
   // Whether choosing entry `Index` of `lista` asks for the text of the box below it.
   bool Pide_Texto_Otro(const ui::ListView& lista, int Index) const;
   void txtOtro_KeyPress(int& KeyAscii);

@@ -208,6 +208,7 @@ void ComboBox::SetLocked(bool b) {
 }
 
 int ComboBox::SelStart() const {
+  if (pegado_.Activo()) return pegado_.Inicio();
   if (!lineEdit()) return 0;
   return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
 }
@@ -219,6 +220,7 @@ void ComboBox::SetSelStart(int inicio) {
 }
 
 int ComboBox::SelLength() const {
+  if (pegado_.Activo()) return 0;
   return lineEdit() && lineEdit()->hasSelectedText() ? int(lineEdit()->selectedText().size()) : 0;
 }
 
@@ -231,6 +233,14 @@ void ComboBox::SetSelLength(int largo) {
 void ComboBox::SetMaxLength(int n) {
   maxLength_ = std::max(0, n);
   if (lineEdit()) lineEdit()->setMaxLength(maxLength_ == 0 ? 32767 : maxLength_);
+}
+
+int ComboBox::Largo_Admitido() const { return lineEdit() ? lineEdit()->maxLength() : maxLength_; }
+
+void ComboBox::Inserta_Pegado(const QString& texto) {
+  // insert() raises textEdited, as typing does: the form's Change and the simple list's highlight
+  // follow from it.
+  if (lineEdit()) lineEdit()->insert(texto);
 }
 
 void Ensancha_Lista_Desplegable(QComboBox& combo) {

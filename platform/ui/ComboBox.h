@@ -46,7 +46,7 @@ class ComboBox : public Control<ComboBox, QComboBox> {
   int ListIndex() const { return currentIndex(); }
   void SetListIndex(int indice);
 
-  QString Text() const { return currentText(); }
+  QString Text() const { return pegado_.Activo() ? pegado_.Texto() : currentText(); }
   // In a drop-down list the item with that text becomes the current one; false when none has it.
   bool SetText(const QString& t);
   bool Locked() const { return bloqueada_; }
@@ -57,6 +57,17 @@ class ComboBox : public Control<ComboBox, QComboBox> {
   void SetSelLength(int largo);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n);
+  // The most characters the edit field holds: its length, else the most a one-line box takes.
+  int Largo_Admitido() const;
+
+  // As a text box's (TextBox::Inicia_Pegado): while a paste meets the KeyPress filter, Text,
+  // SelStart and SelLength answer as if what it took so far stood in place of the selection.
+  void Inicia_Pegado(const QString* pegado) {
+    if (lineEdit()) pegado_.Inicia(*lineEdit(), pegado);
+  }
+  void Termina_Pegado() { pegado_.Termina(); }
+  // The filtered paste in place of the selection, in one edit the form hears of (Change).
+  void Inserta_Pegado(const QString& texto);
 
   // Puts `texto` into the edit field as if the user had typed it (the key that opened the
   // combo, for one): Change is raised and, in the simple style, the list's highlight follows.
@@ -98,6 +109,7 @@ class ComboBox : public Control<ComboBox, QComboBox> {
   bool bloqueada_ = false;
   int nuevo_ = -1;
   int maxLength_ = 0;
+  PegadoEnCampo pegado_;
 };
 
 }  // namespace zqv::ui

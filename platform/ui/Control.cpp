@@ -66,6 +66,15 @@ bool Es_Atajo_De_Edicion(const QKeyEvent& e) {
          e.matches(QKeySequence::Undo) || e.matches(QKeySequence::Redo);
 }
 
+void PegadoEnCampo::Inicia(const QLineEdit& campo, const QString* pegado) {
+  const QString t = campo.text();
+  const int inicio = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
+  const int largo = campo.hasSelectedText() ? int(campo.selectedText().size()) : 0;
+  antes_ = t.left(inicio);
+  despues_ = t.mid(inicio + largo);
+  pegado_ = pegado;
+}
+
 void Avisa_Largo_Maximo(int largo) {
   MsgBox(QStringLiteral("Este campo admite a lo más %1 caracteres.").arg(largo), vbExclamation,
          QStringLiteral("Verifique su información"));

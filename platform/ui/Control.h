@@ -88,6 +88,23 @@ QString Texto_Para_Pegar(const QString& portapapeles, bool variasLineas, QString
 // The paste of a text box's standard context menu, null when the menu has none.
 QAction* Accion_Pegar(const QMenu& menu);
 
+// The edit field of a combo while a paste meets the combo's KeyPress filter (Pega_Texto): the text
+// it would hold with what the filter took so far (`pegado`) in place of its selection, nothing
+// changed in the field; as a text box answers then (TextBox::Inicia_Pegado).
+class PegadoEnCampo {
+ public:
+  void Inicia(const QLineEdit& campo, const QString* pegado);
+  void Termina() { pegado_ = nullptr; }
+  bool Activo() const { return pegado_ != nullptr; }
+  QString Texto() const { return antes_ + *pegado_ + despues_; }
+  // Where the caret would stand: after what was taken.
+  int Inicio() const { return int(antes_.size() + pegado_->size()); }
+
+ private:
+  const QString* pegado_ = nullptr;
+  QString antes_, despues_;
+};
+
 // A length set in twips, read back as set while the pixels it became are unchanged: 3010 twips
 // land on a pixel boundary of 3015, yet the forms compute with the 3010 they wrote.
 struct TwipsRecordados {
@@ -281,7 +298,7 @@ class Control : public Base {
     }
     if constexpr (std::is_base_of_v<QComboBox, Base>) {
       // An editable combo is a text box with a list, and its edit field takes the same care: a
-      // paste is typed through the combo's own filter, and the editing shortcuts are no typed
+      // paste goes through the combo's own filter, and the editing shortcuts are no typed
       // characters, whose control codes that filter would refuse ("Ctrl+A" said to be no letter).
       if (this->isEditable()) {
         if (e->matches(QKeySequence::Paste)) {
@@ -316,14 +333,13 @@ class Control : public Base {
       const bool atendida = Despacha_Evento(this, "KeyPress", [&] { emit Yo()->KeyPress(ascii); });
       if (!vivo) return;
       if (!atendida || ascii == 0) {
-        ++rechazadas_;
         e->accept();
         return;
       }
-      if constexpr (EsDeTexto()) {
+      if constexpr (EsDeTexto() || EsCombo()) {
         // A box full to its length says so rather than drop the key in silence.
-        if (ascii >= 32 && !this->isReadOnly() && Lleno()) {
-          Avisa_Largo_Maximo(Yo()->MaxLength());
+        if (ascii >= 32 && Lleno()) {
+          Avisa_Largo_Maximo(Yo()->Largo_Admitido());
           e->accept();
           return;
         }
@@ -430,9 +446,10 @@ class Control : public Base {
   // length. Every character meets the filter. A key the filter refuses refuses the whole paste,
   // with the filter's message for that key; keys it lets in with a message (a number that no longer
   // reads) let the paste in with the first of those messages alone, as typing them would have told
-  // it; text beyond the box's length is refused with a message, never cut.
+  // it; text beyond what the box holds (its length, else the most the widget itself takes) is
+  // refused with a message, never cut. The edit field of a combo takes a paste the same way.
   void Pega_Texto(const QString& portapapeles) {
-    if constexpr (EsDeTexto()) {
+    if constexpr (EsDeTexto() || EsCombo()) {
       QString sinCodigo;
       const QString texto =
           Texto_Para_Pegar(portapapeles, std::is_base_of_v<QPlainTextEdit, Base>, &sinCodigo);
@@ -474,7 +491,7 @@ class Control : public Base {
         avisos.Muestra();
       }
       if (!vivo || rechazado) return;
-      const int largo = Yo()->MaxLength();
+      const int largo = Yo()->Largo_Admitido();
       const int resultante = int(Yo()->Text().size()) - Yo()->SelLength() + int(aceptado.size());
       if (largo > 0 && resultante > largo) {
         Avisa_Pegado_Largo(largo, resultante);
@@ -485,42 +502,25 @@ class Control : public Base {
   }
 
  public:
-  // A paste into an editable combo is typed through its KeyPress filter key by key, against the
-  // text as it grows; a key the filter refuses refuses the whole paste (the filter says why) and
-  // the edit field goes back to what it held: typing on past it left another value than the one
-  // copied ("RE-01" as "RE01").
+  // A paste into an editable combo, through its filter as a box's (Pega_Texto).
   void Pega_En_Combo(const QString& portapapeles) {
-    if constexpr (std::is_base_of_v<QComboBox, Base>) {
-      QPointer<QLineEdit> campo = this->lineEdit();
-      if (!campo) return;
-      const QString antes = campo->text();
-      const int inicio = campo->selectionStart();
-      const int seleccion = int(campo->selectedText().size());
-      const int cursor = campo->cursorPosition();
-      const int rechazadas = rechazadas_;
-      QPointer<QWidget> vivo(this);
-      Pega_Como_Tecleo(*this, portapapeles, false, [&] { return !vivo || !campo || rechazadas_ != rechazadas; });
-      if (!vivo || !campo || rechazadas_ == rechazadas) return;
-      campo->setText(antes);
-      if (inicio >= 0)
-        campo->setSelection(inicio, seleccion);
-      else
-        campo->setCursorPosition(cursor);
-      // The form hears of the field put back as of any edit of it.
-      emit campo->textEdited(antes);
+    if constexpr (EsCombo()) {
+      if (this->lineEdit()) Pega_Texto(portapapeles);
     }
   }
 
  private:
-  // Whether a typed character would pass the box's length.
+  // Whether a typed character would pass the box's length (a locked box takes none anyway).
   bool Lleno() const {
     const auto* yo = static_cast<const Derivada*>(this);
-    return yo->MaxLength() > 0 && int(yo->Text().size()) - yo->SelLength() >= yo->MaxLength();
+    if (yo->Locked()) return false;
+    return yo->Largo_Admitido() > 0 && int(yo->Text().size()) - yo->SelLength() >= yo->Largo_Admitido();
   }
   // The boxes a user types text into, whose pasted text the key filter must see.
   static constexpr bool EsDeTexto() {
     return std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QPlainTextEdit, Base>;
   }
+  static constexpr bool EsCombo() { return std::is_base_of_v<QComboBox, Base>; }
   // Text dropped on a box would bypass its key filter: boxes take no drops.
   void dragEnterEvent(QDragEnterEvent* e) override {
     if constexpr (EsDeTexto())
@@ -539,8 +539,6 @@ class Control : public Base {
   QString tag_;
   QColor fondo_, letra_;
   TwipsRecordados left_, top_, width_, height_;
-  // Keys the KeyPress filter refused, for a paste typed through it.
-  int rechazadas_ = 0;
 };
 
 }  // namespace zqv::ui

@@ -25,6 +25,11 @@ ImageCombo::ImageCombo(QWidget* parent, const QString& nombre) : Control(parent)
           [this] { Despacha_Evento(this, "Click", [this] { emit Click(); }); });
 }
 
+int ImageCombo::SelLength() const {
+  if (pegado_.Activo()) return 0;
+  return lineEdit()->hasSelectedText() ? int(lineEdit()->selectedText().size()) : 0;
+}
+
 int ImageCombo::AgregaItem(int indice, const QString& clave, const QString& texto,
                            const QString& claveImagen) {
   const int pos = indice >= 1 && indice <= count() ? indice - 1 : count();

@@ -3,6 +3,7 @@
 // (ComboItems(1) is the first); SelectedItem is 0 when none is chosen. Click is raised when the
 // user picks an item or code changes SelectedItem, Change when the edit text changes.
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/ImageList.h"
@@ -25,10 +26,16 @@ class ImageCombo : public Control<ImageCombo, QComboBox> {
   int BuscaClave(const QString& clave) const;
   int SelectedItem() const { return currentIndex() + 1; }
   void SetSelectedItem(int indice);
-  QString Text() const { return currentText(); }
+  QString Text() const { return pegado_.Activo() ? pegado_.Texto() : currentText(); }
   void SetText(const QString& t);
   bool Locked() const { return bloqueada_; }
   void SetLocked(bool b);
+  int SelLength() const;
+  // As ComboBox's.
+  int Largo_Admitido() const { return lineEdit()->maxLength(); }
+  void Inicia_Pegado(const QString* pegado) { pegado_.Inicia(*lineEdit(), pegado); }
+  void Termina_Pegado() { pegado_.Termina(); }
+  void Inserta_Pegado(const QString& texto) { lineEdit()->insert(texto); }
 
  signals:
   ZQV_EVENTOS_CONTROL
@@ -44,6 +51,7 @@ class ImageCombo : public Control<ImageCombo, QComboBox> {
  private:
   const ImageList* imagenes_ = nullptr;
   bool bloqueada_ = false;
+  PegadoEnCampo pegado_;
 };
 
 }  // namespace zqv::ui

@@ -5,6 +5,7 @@
 // letting pending events run and ending the program. Tests install a scripted service so that
 // no test ever waits on a real dialog.
 #include <QPoint>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,15 @@ struct RespuestaEntrada {
   QString texto;
   bool cancelado = false;
 };
+// What an input box's field takes, as a text box of a form takes it: at most `largo` characters
+// (0: no length of its own), each typed or pasted character through `filtro` first (a KeyPress
+// handler, which refuses a key by setting it to 0 and says why). A key past the length is refused
+// with the box's length message.
+struct ReglaEntrada {
+  int largo = 0;
+  std::function<void(int& KeyAscii)> filtro;
+  bool Vacia() const { return largo <= 0 && !filtro; }
+};
 
 class ServicioUI {
  public:
@@ -84,9 +94,9 @@ class ServicioUI {
 
   // Message box: answers vbOK .. vbNo.
   virtual int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = {}) = 0;
-  // Input box; Cancel gives an empty text and cancelado.
+  // Input box; Cancel gives an empty text and cancelado. Its field takes what `regla` says.
   virtual RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {},
-                                    const QString& porDefecto = {}) = 0;
+                                    const QString& porDefecto = {}, const ReglaEntrada& regla = {}) = 0;
   // Shows the form modally: returns once the form is hidden or unloaded.
   virtual void MostrarModal(Forma& forma) = 0;
   // Pickers: the chosen path, or an empty text when the user cancels.

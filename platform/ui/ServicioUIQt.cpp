@@ -7,16 +7,20 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <cstdlib>
 
 #include "platform/ui/Forma.h"
+#include "platform/ui/TextBox.h"
 #include "platform/ui/Unidades.h"
 
 namespace zqv::ui {
@@ -96,7 +100,10 @@ class DevuelveActivacion {
     if (!ventana_) ventana_ = Devuelta();
   }
   ~DevuelveActivacion() {
-    if (!ventana_ || !ventana_->isVisible() || QApplication::activeModalWidget()) return;
+    if (!ventana_ || !ventana_->isVisible()) return;
+    // A modal window still open other than the one the box was raised over keeps the activation;
+    // a box raised over a modal window (an input box's refusal) gives it back to that window.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != ventana_->window()) return;
     QWidget* activa = QApplication::activeWindow();
     if (activa && activa != ventana_ && activa->isVisible()) return;
     ventana_->activateWindow();
@@ -144,8 +151,32 @@ int ServicioUIQt::MsgBox(const QString& texto, int estilo, const QString& titulo
 }
 
 RespuestaEntrada ServicioUIQt::InputBox(const QString& texto, const QString& titulo,
-                                        const QString& porDefecto) {
+                                        const QString& porDefecto, const ReglaEntrada& regla) {
   DevuelveActivacion devuelve;
+  if (!regla.Vacia()) {
+    // The field is a text box of the program's own, whose length and key filter speak as a
+    // form's boxes do, for typing and pasting alike.
+    QDialog dialogo(VentanaActiva());
+    dialogo.setObjectName(QStringLiteral("zqvEntrada"));
+    dialogo.setWindowTitle(TituloMensaje(titulo));
+    auto* disposicion = new QVBoxLayout(&dialogo);
+    disposicion->addWidget(new QLabel(texto, &dialogo));
+    auto* campo = new TextBox(&dialogo, QStringLiteral("txtEntrada"));
+    campo->SetMaxLength(regla.largo);
+    campo->SetText(porDefecto);
+    campo->selectAll();
+    if (regla.filtro) QObject::connect(campo, &TextBox::KeyPress, &dialogo, regla.filtro);
+    disposicion->addWidget(campo);
+    auto* botones = new QDialogButtonBox(&dialogo);
+    botones->addButton(TextoBoton(vbOK), QDialogButtonBox::AcceptRole)->setDefault(true);
+    botones->addButton(TextoBoton(vbCancel), QDialogButtonBox::RejectRole);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    disposicion->addWidget(botones);
+    campo->setFocus();
+    if (dialogo.exec() != QDialog::Accepted) return {QString(), true};
+    return {campo->Text(), false};
+  }
   bool aceptado = false;
   const QString r = QInputDialog::getText(VentanaActiva(), TituloMensaje(titulo), texto, QLineEdit::Normal,
                                           porDefecto, &aceptado);

@@ -10,7 +10,7 @@ class ServicioUIQt : public ServicioUI {
  public:
   int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = {}) override;
   RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {},
-                            const QString& porDefecto = {}) override;
+                            const QString& porDefecto = {}, const ReglaEntrada& regla = {}) override;
   void MostrarModal(Forma& forma) override;
   QString AbreArchivo(const DialogoArchivo& d) override;
   QString GuardaArchivo(const DialogoArchivo& d) override;

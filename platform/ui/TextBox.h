@@ -29,6 +29,8 @@ class TextBox : public Control<TextBox, QLineEdit> {
   // cuts what the box holds, nor a text code sets, which the box shows whole.
   int MaxLength() const { return largo_; }
   void SetMaxLength(int n) { largo_ = n < 0 ? 0 : n; }
+  // The most characters the box takes: its length, else the most a one-line box holds.
+  int Largo_Admitido() const { return largo_ > 0 ? largo_ : maxLength(); }
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
   int Alignment() const;
@@ -69,6 +71,8 @@ class TextBoxMultiLinea : public Control<TextBoxMultiLinea, QPlainTextEdit> {
   void SetSelLength(int largo);
   int MaxLength() const { return maxLength_; }
   void SetMaxLength(int n) { maxLength_ = n < 0 ? 0 : n; }
+  // As TextBox's; 0, a box without a length, takes any text.
+  int Largo_Admitido() const { return maxLength_; }
   bool Locked() const { return isReadOnly(); }
   void SetLocked(bool b) { setReadOnly(b); }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/NumeroProceso.h"
 #include "sections/sec1/diagrama/Diagrama.h"
 
 namespace zqv::sec1 {
@@ -107,7 +108,6 @@ frmPropiedProceso::frmPropiedProceso(LienzoDiagrama& lienzo, const ui::ImageList
   connect(cmdCancelar, &ui::CommandButton::Click, this, &frmPropiedProceso::cmdCancelar_Click);
   connect(txtNombre, &ui::TextBox::KeyPress, this, &frmPropiedProceso::txtNombre_KeyPress);
   connect(txtNumero, &ui::TextBox::KeyPress, this, &frmPropiedProceso::txtNumero_KeyPress);
-  connect(txtNumero, &ui::TextBox::Change, this, &frmPropiedProceso::txtNumero_Change);
   connect(txtNumero, &ui::TextBox::LostFocus, this, &frmPropiedProceso::txtNumero_LostFocus);
 }
 
@@ -259,14 +259,7 @@ void frmPropiedProceso::txtNombre_KeyPress(int& KeyAscii) {
   KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNombreProceso);
 }
 
-void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) {
-  KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNumeroProceso);
-}
-
-void frmPropiedProceso::txtNumero_Change() {
-  if (txtNumero->Text().trimmed().contains(QLatin1String(".."))) txtNumero->SetText(QString());
-  if (txtNumero->Text().startsWith(QLatin1Char('.'))) txtNumero->SetText(QString());
-}
+void frmPropiedProceso::txtNumero_KeyPress(int& KeyAscii) { Filtra_Tecla_Numero_Proceso(*txtNumero, KeyAscii); }
 
 void frmPropiedProceso::txtNumero_LostFocus() {
   const QString t = txtNumero->Text().trimmed();

@@ -66,7 +66,6 @@ class frmPropiedProceso : public ui::Forma {
   void optTransfer_KeyPress(int Index, int& KeyAscii);
   void txtNombre_KeyPress(int& KeyAscii);
   void txtNumero_KeyPress(int& KeyAscii);
-  void txtNumero_Change();
   void txtNumero_LostFocus();
 
   LienzoDiagrama& lienzo_;

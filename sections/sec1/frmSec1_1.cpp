@@ -981,10 +981,17 @@ void frmSec1_1::AddFlow1_DblClick() {
     propiedades_->ShowModal();
     AddFlow1->Refresca();
   } else if (actual->tag == QLatin1String("Conector")) {
+    // The name is typed under the rules of a process's name, nine characters at most: each key
+    // and each paste is taken or refused with its reason where it is typed, never cut afterwards.
+    ui::ReglaEntrada regla;
+    regla.largo = diagrama::kLargoNombreConector;
+    regla.filtro = [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNombreProceso); };
     const ui::RespuestaEntrada r =
         ui::ServicioUI::Actual().InputBox(QStringLiteral("Nombre de conector"),
-                                          QStringLiteral("Introduzca el nombre del conector"), actual->text);
-    const QString nombre = r.texto.left(9).trimmed();
+                                          QStringLiteral("Introduzca el nombre del conector"), actual->text, regla);
+    // Cancel leaves the name as it was.
+    if (r.cancelado) return;
+    const QString nombre = r.texto.trimmed();
     if (nombre != actual->text) {
       actual->text = nombre;
       AddFlow1->Modelo().changed = true;

@@ -11,6 +11,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/NumeroProceso.h"
 #include "sections/sec1/diagrama/Diagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 
@@ -105,7 +106,7 @@ void frmSec1_1::Construye_Panel() {
           [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNombreProceso); });
   connect(txtNombre, &ui::TextBox::Change, this, &frmSec1_1::txtNombre_Change);
   connect(txtNumero, &ui::TextBox::KeyPress, this,
-          [](int& KeyAscii) { KeyAscii = core::Filtra_Caracter(KeyAscii, diagrama::kFiltroNumeroProceso); });
+          [this](int& KeyAscii) { Filtra_Tecla_Numero_Proceso(*txtNumero, KeyAscii); });
   connect(txtNumero, &ui::TextBox::Change, this, &frmSec1_1::txtNumero_Change);
   connect(txtNumero, &ui::TextBox::LostFocus, this, &frmSec1_1::txtNumero_LostFocus);
   connect(txtAnchoLinea, &ui::TextBox::KeyPress, this, &frmSec1_1::txtAnchoLinea_KeyPress);
@@ -278,11 +279,6 @@ void frmSec1_1::txtNumero_Change() {
   if (!escribePanel_) return;
   diagrama::Diagrama& d = AddFlow1->Modelo();
   Nodo* actual = d.CurrentNode();
-  if (!actual) return;
-  if (txtNumero->Text().trimmed().contains(QLatin1String(".."))) txtNumero->SetText(QString());
-  if (txtNumero->Text().startsWith(QLatin1Char('.'))) txtNumero->SetText(QString());
-  // The field may have been emptied above, which ran these steps already; the node may be gone.
-  actual = d.CurrentNode();
   if (!actual) return;
   if (actual->tag != QLatin1String("Proceso")) {
     txtNumero->SetText(QString());

@@ -21,6 +21,7 @@
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec5/RejillaBloques.h"
+#include "sections/sec5/RejillaTabla5.h"
 
 namespace zqv::sec5 {
 
@@ -644,6 +645,10 @@ void FormaBloques::cboCATSUSN_KeyPress(int Index, int& KeyAscii) {
     combo.SetVisible(false);
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (Rechaza_Sustancia_Tecleada(combo)) {
+      KeyAscii = 0;
+      return;
+    }
     cboCATSUSN_LostFocus(Index);
     mshGrid->AvanzaColVisible();
     mshGrid->SetFocus();

@@ -624,6 +624,7 @@ void FormaEmiTrans::Sustancia_KeyPress(int lista, int& KeyAscii) {
   ui::ComboBox& esta = *sustancias_[size_t(lista)];
   if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
+    if (Rechaza_Sustancia_Tecleada(esta)) return;
     Sustancia_Enter(lista);
   } else if (KeyAscii == core::kTeclaEscape) {
     KeyAscii = 0;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "core/Busquedas.h"
 #include "core/ui/EdicionGrid.h"
 #include "core/ui/LlenaListas.h"
 #include "core/ui/RecursosImagen.h"
@@ -113,6 +114,15 @@ void Oculta_Lista_Sustancia(ui::ComboBox& lista) {
   lista.SetVisible(false);
   lista.SetListIndex(-1);
   lista.setEditText(QString());
+}
+
+bool Rechaza_Sustancia_Tecleada(const ui::ComboBox& lista) {
+  const QString tecleado = core::Recorta_Blancos(lista.Text());
+  if (tecleado.isEmpty()) return false;
+  for (int i = 0; i < lista.ListCount(); ++i)
+    if (core::Recorta_Blancos(lista.List(i)) == tecleado) return false;
+  ui::MsgBox(QStringLiteral("Elija una sustancia de la lista"), ui::vbExclamation);
+  return true;
 }
 
 void Llena_Listas_Sustancias(ui::ComboBox& nombres, ui::ComboBox& cas) {

@@ -71,6 +71,11 @@ void Crea_Listas_Sustancias(QWidget* forma, ui::ComboBox*& nombres, ui::ComboBox
 
 // A substance list shown under a cell, closed: hidden, with no pick and no typed text.
 void Oculta_Lista_Sustancia(ui::ComboBox& lista);
+// For Enter on a substance list, once the list has chosen the entry it showed as current: a name
+// typed that is no entry of the list is refused with "Elija una sustancia de la lista" (true), the
+// list left open with it; closed, it was dropped without a word. False for an empty field or an
+// entry's text.
+bool Rechaza_Sustancia_Tecleada(const ui::ComboBox& lista);
 
 // Fills the two substance lists from the whole catalogue in one order, so entry i of each names
 // the same substance.

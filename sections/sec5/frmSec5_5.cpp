@@ -20,6 +20,7 @@
 #include "platform/ui/ServicioUI.h"
 #include "platform/ui/Teclado.h"
 #include "platform/ui/TextBox.h"
+#include "sections/sec5/RejillaTabla5.h"
 #include "sections/sec5/frmSec5_5Pop1.h"
 
 namespace zqv::sec5 {
@@ -428,6 +429,10 @@ void frmSec5_5::Sustancia_KeyPress(int lista, int& KeyAscii) {
     rejilla_.Corrige_Celda();
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (Rechaza_Sustancia_Tecleada(esta)) {
+      KeyAscii = 0;
+      return;
+    }
     Siguiente_Columna();
     esta.SetVisible(false);
     esta.SetListIndex(-1);

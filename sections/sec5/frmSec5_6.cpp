@@ -365,6 +365,10 @@ void frmSec5_6::Lista_KeyPress(int lista, int& KeyAscii) {
     esta.SetVisible(false);
     mshGrid->SetFocus();
   } else if (KeyAscii == core::kTeclaEnter) {
+    if (Rechaza_Sustancia_Tecleada(esta)) {
+      KeyAscii = 0;
+      return;
+    }
     mshGrid->AvanzaColVisible();
     Lista_LostFocus(lista);
     mshGrid->SetFocus();

@@ -1,11 +1,14 @@
 // The report catalogue window driven through its controls on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -205,6 +208,29 @@ TEST_F(VentanaCatalogo, NuevoReporteRechazaUnAnioEscritoQueNoEsAnio) {
   EXPECT_TRUE(G().gsSeleccion[2].isEmpty());
 }
 
+// The year box takes figures only, four at most: a letter typed or pasted there is refused where
+// it is typed, saying what the box takes, rather than met only by "Nueva ZQV".
+TEST_F(VentanaCatalogo, ElAnioSoloTomaCuatroCifras) {
+  frmPrincipal* f = Abre();
+  ASSERT_NE(f, nullptr);
+  ui::ComboBox& anio = *f->CboAnioCaptura;
+  anio.show();
+  anio.SetText(QString());
+  ui.EsperaMensaje(QStringLiteral("\"x\" no se admite en este campo"));
+  QTest::keyClicks(&anio, QStringLiteral("20x7"));
+  EXPECT_EQ(anio.Text(), QStringLiteral("207"));
+  anio.SetText(QStringLiteral("20"));
+  anio.lineEdit()->setCursorPosition(2);
+  ui.EsperaMensaje(QStringLiteral("\"x\" no se admite en este campo"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("x7"));
+  QTest::keyClick(&anio, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(anio.Text(), QStringLiteral("20"));
+  ui.EsperaMensaje(QStringLiteral("Este campo admite a lo más 4 caracteres."));
+  QTest::keyClicks(&anio, QStringLiteral("245"));
+  EXPECT_EQ(anio.Text(), QStringLiteral("2024"));
+  EXPECT_EQ(ui.Pendientes(), 0);
+}
+
 TEST_F(VentanaCatalogo, ListaReportesPorEstablecimientoYAnio) {
   Tres_Reportes();
   frmPrincipal* f = Abre();
@@ -350,7 +376,7 @@ TEST_F(VentanaCatalogo, AnioEscritoSeRespetaAlAbrir) {
   emit f->imgBoton(0)->Click();
   EXPECT_FALSE(f->Timer2()->Enabled());
 
-  f->CboAnioCaptura->SetText(QStringLiteral(" 2022 "));
+  f->CboAnioCaptura->SetText(QStringLiteral("2022"));
   emit f->imgBoton(0)->Click();
   EXPECT_TRUE(f->Timer2()->Enabled());
   EXPECT_EQ(g.gnAnioReporte, 2022);

@@ -272,12 +272,13 @@ TEST_F(Lista1, DestinoDeDescargaPoneColumnasDeTipoYSigueElTipoDeDescarga) {
   for (const char* emision : {"RI", "RA", "RV"}) EXPECT_FALSE(Claves(*d.List1).contains(emision)) << emision;
   EXPECT_EQ(d.List1->ListIndex(), -1);
 
-  // Under the state edition Enter in the list skips to the third column on.
+  // Under the state edition Enter in the list goes on to the receiving body's name, which that
+  // edition has typed next: a jump to the treatments handed the name to the treatment list.
   core::G().gsJurisdiccion = QStringLiteral("E");
   core::G().gbEdicionEstatal = true;
   Elige(*d.List1, QStringLiteral("PT"));
   Pulsa(d.List1, Qt::Key_Return);
-  EXPECT_EQ(forma.mshGrid->Col(), 7);
+  EXPECT_EQ(forma.mshGrid->Col(), 5);
 }
 
 TEST_F(Lista1, ListaDeUnidadesDelEquipoSigueSuClaseDeCapacidad) {

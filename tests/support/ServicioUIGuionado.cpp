@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Forma.h"
+#include "platform/ui/Teclado.h"
 
 namespace zqv::pruebas {
 
@@ -85,7 +87,7 @@ int ServicioUIGuionado::MsgBox(const QString& texto, int estilo, const QString& 
 }
 
 ui::RespuestaEntrada ServicioUIGuionado::InputBox(const QString& texto, const QString& titulo,
-                                                  const QString& porDefecto) {
+                                                  const QString& porDefecto, const ui::ReglaEntrada& regla) {
   entradasMostradas_ << texto;
   if (entradas_.empty()) {
     ADD_FAILURE() << "Unexpected input box: " << texto.toStdString();
@@ -93,6 +95,23 @@ ui::RespuestaEntrada ServicioUIGuionado::InputBox(const QString& texto, const QS
   }
   ui::RespuestaEntrada r = entradas_.front();
   entradas_.pop_front();
+  if (r.cancelado || regla.Vacia()) return r;
+  QString tecleado;
+  for (const QChar c : r.texto) {
+    int ascii = ui::CodigoAnsi(c);
+    if (ascii < 0) {
+      ui::Avisa_Caracter_Sin_Codigo(QString(c));
+      continue;
+    }
+    if (regla.filtro) regla.filtro(ascii);
+    if (ascii == 0) continue;
+    if (regla.largo > 0 && tecleado.size() >= regla.largo) {
+      ui::Avisa_Largo_Maximo(regla.largo);
+      continue;
+    }
+    tecleado += ui::CaracterAnsi(ascii);
+  }
+  r.texto = tecleado;
   return r;
 }
 

@@ -52,6 +52,8 @@ class ServicioUIGuionado : public ui::ServicioUI {
   // user reads a question (another program takes the file meanwhile).
   void AlMostrarMensaje(std::function<void(const QString& texto)> hecho) { alMostrar_ = std::move(hecho); }
   // The next input box answers `texto`, or is cancelled.
+  // The next input box is answered with `texto` typed into its field key by key: each key through
+  // the box's filter, none past its length (each refusal says so, as the box would).
   void EsperaEntrada(const QString& texto);
   void CancelaEntrada();
   // The next modal showing of the form named `nombre` (any form when empty) runs `llenar`,
@@ -79,8 +81,8 @@ class ServicioUIGuionado : public ui::ServicioUI {
   int Pendientes() const;
 
   int MsgBox(const QString& texto, int estilo = ui::vbOKOnly, const QString& titulo = {}) override;
-  ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {},
-                                const QString& porDefecto = {}) override;
+  ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {}, const QString& porDefecto = {},
+                                const ui::ReglaEntrada& regla = {}) override;
   void MostrarModal(ui::Forma& forma) override;
   QString AbreArchivo(const ui::DialogoArchivo& d) override;
   QString GuardaArchivo(const ui::DialogoArchivo& d) override;

@@ -147,6 +147,19 @@ TEST_P(ComboSimpleEnCadaTabla, LaListaSeVeAbiertaYEnterEscribeNombreYCas) {
   real::Tecla(Qt::Key_Return);
   EXPECT_EQ(g.TextMatrix(t.fila, t.colNombre).trimmed(), QStringLiteral("Tolueno"));
   EXPECT_EQ(g.TextMatrix(t.fila, t.colCas).trimmed(), QStringLiteral("108-88-3"));
+
+  // A name typed that is none of the list's substances: Enter says so, and the list stays open with
+  // the name for the user to choose; the cell keeps its substance. The list closed and dropped it.
+  real::Clic_Celda(g, t.fila, t.colNombre);
+  real::Escribe(QStringLiteral("Zzz"));
+  ASSERT_TRUE(t.nombres->isVisible());
+  servicio.EsperaMensaje(QStringLiteral("Elija una sustancia de la lista"));
+  real::Tecla(Qt::Key_Return);
+  EXPECT_EQ(servicio.Pendientes(), 0);
+  EXPECT_TRUE(t.nombres->isVisible());
+  EXPECT_EQ(t.nombres->Text(), QStringLiteral("Zzz"));
+  EXPECT_EQ(g.TextMatrix(t.fila, t.colNombre).trimmed(), QStringLiteral("Tolueno"));
+  EXPECT_EQ(g.TextMatrix(t.fila, t.colCas).trimmed(), QStringLiteral("108-88-3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablas, ComboSimpleEnCadaTabla,

@@ -1,6 +1,7 @@
 // The process diagram editor in real windows: blocks drawn and named with the mouse and the keys,
 // through the window system's input path, with the properties dialog shown for real.
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/LienzoDiagrama.h"
+#include "sections/sec1/diagrama/Diagrama.h"
 #include "sections/sec1/diagrama/ModeloDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 #include "tests/ventanas/EntradaReal.h"
@@ -251,6 +253,80 @@ TEST_F(EditorDiagramaEnVentanas, UnaDoblePulsacionConLaHerramientaBloqueNoDejaNo
       EXPECT_FALSE(d.Node(i).tag.isEmpty() && !d.Node(i).hidden) << "nodo " << i << " sin etiqueta";
   }
   Foto(QStringLiteral("diagrama_doble_bloque"));
+}
+
+// The number of a process, typed with real keys: a second point, or one before any figure, is
+// refused where it is typed with its reason, and the number typed so far stays; the box emptied
+// itself and kept what was typed after.
+TEST_F(EditorDiagramaEnVentanas, UnPuntoDeMasEnElNumeroSeRechazaSinVaciarlo) {
+  Dibuja_Bloque({40, 40}, {160, 120});
+  ASSERT_EQ(Cajas().size(), 1u);
+  Tecla(Qt::Key_Escape);
+  real::Clic(Lienzo(), Sobre(*Cajas()[0]));
+  auto& d = editor->AddFlow1->Modelo();
+  const int b = d.Index(Cajas()[0]);
+  const struct {
+    const char* teclas;
+    const char* queda;
+    const char* mensaje;
+  } casos[] = {{"1..2", "1.2", "La cantidad ya tiene un punto decimal."},
+               {".5", "5", "debe empezar con una cifra"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.teclas);
+    Clic(editor->txtNumero);
+    editor->txtNumero->SetText(QString());
+    const qsizetype mensajes = servicio->Mensajes().size();
+    Escribe(QString::fromUtf8(c.teclas));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->txtNumero->Text(), QString::fromUtf8(c.queda));
+    EXPECT_EQ(d.Node(b + diagrama::kDesplazamientoEtiqueta).text, QString::fromUtf8(c.queda));
+    EXPECT_TRUE(servicio->Mensajes().mid(mensajes).join(u'|').contains(QString::fromUtf8(c.mensaje)))
+        << servicio->Mensajes().mid(mensajes).join(u'|').toStdString();
+  }
+}
+
+// A connector's name, typed into its box with real keys: each key the box refuses is told, and it
+// takes nine characters at most, saying so at the tenth; the name is what the box showed. It took
+// any character and was cut to nine afterwards, without a word. Escape leaves the name as it was.
+TEST_F(EditorDiagramaEnVentanas, ElNombreDeUnConectorSeTecleaConSuFiltroYSuLargo) {
+  auto& d = editor->AddFlow1->Modelo();
+  const int c = diagrama::Agrega_Conector(d, 3000, 1500, true);
+  editor->AddFlow1->Refresca();
+  Tecla(Qt::Key_Escape);
+  const QPoint punto = Sobre(d.Node(c));
+  QString mostrado;
+  bool abierta = false;
+  servicio->AlMostrarEntrada([&](QDialog& dialogo) {
+    real::Suelta_Boton();
+    abierta = true;
+    // The box holds the name, selected: what is typed replaces it.
+    Escribe(QString::fromUtf8("→'%<ü"));
+    Escribe(QStringLiteral("ABCDEFGHIJK"));
+    if (auto* campo = dialogo.findChild<ui::TextBox*>()) mostrado = campo->Text();
+    Tecla(Qt::Key_Return);
+  });
+  const qsizetype mensajes = servicio->Mensajes().size();
+  real::Doble_Clic(Lienzo(), punto);
+  servicio->AlMostrarEntrada(nullptr);
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(abierta) << "la doble pulsación no abrió el nombre del conector";
+  EXPECT_EQ(mostrado, QString::fromUtf8("üABCDEFGH"));
+  EXPECT_EQ(d.Node(c).text, QString::fromUtf8("üABCDEFGH"));
+  const QString dichos = servicio->Mensajes().mid(mensajes).join(u'|');
+  for (const char* parte : {"\"→\"", "\"'\" no se admite", "\"%\" no se admite", "\"<\" no se admite",
+                            "Este campo admite a lo más 9 caracteres."})
+    EXPECT_TRUE(dichos.contains(QString::fromUtf8(parte))) << parte << " en " << dichos.toStdString();
+  EXPECT_EQ(servicio->Mensajes().mid(mensajes).count(QStringLiteral("Este campo admite a lo más 9 caracteres.")), 3);
+
+  servicio->AlMostrarEntrada([&](QDialog&) {
+    real::Suelta_Boton();
+    Escribe(QStringLiteral("OTRO"));
+    Tecla(Qt::Key_Escape);
+  });
+  real::Doble_Clic(Lienzo(), punto);
+  servicio->AlMostrarEntrada(nullptr);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(d.Node(c).text, QString::fromUtf8("üABCDEFGH"));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -138,10 +140,28 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
   return ServicioUIQt::MsgBox(texto, estilo, titulo);
 }
 
-ui::RespuestaEntrada ServicioUIVentanas::InputBox(const QString& texto, const QString&, const QString&) {
+ui::RespuestaEntrada ServicioUIVentanas::InputBox(const QString& texto, const QString& titulo,
+                                                  const QString& porDefecto, const ui::ReglaEntrada& regla) {
   mensajes_ << texto;
   momentos_ << Ahora_Ms();
-  return {QString(), true};
+  if (!alEntrada_) return {QString(), true};
+  QTimer vigia;
+  Alcance alcance;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QDialog* dialogo = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QDialog*>(w);
+          d && d->isVisible() && (d->objectName() == u"zqvEntrada" || qobject_cast<QInputDialog*>(d)))
+        dialogo = d;
+    if (!dialogo || !alcance.Listo(*dialogo)) return;
+    vigia.stop();
+    QPointer<QDialog> abierto(dialogo);
+    alEntrada_(*dialogo);
+    if (abierto && abierto->isVisible()) abierto->reject();
+  });
+  vigia.start();
+  return ServicioUIQt::InputBox(texto, titulo, porDefecto, regla);
 }
 
 void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {

@@ -13,6 +13,7 @@
 
 #include "platform/ui/ServicioUIQt.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 
@@ -77,6 +78,9 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   // While set, a save-file dialog is Qt's own, shown for real, and `usa` runs once it is up (the
   // dialog is cancelled after it unless `usa` closed it); unset, the dialog answers no file at once.
   void AlMostrarGuardarArchivo(std::function<void(QFileDialog&)> usa) { alGuardar_ = std::move(usa); }
+  // While set, an input box is the program's own, shown for real, and `usa` runs once it is up
+  // (the box is cancelled after it unless `usa` closed it); unset, an input box is cancelled at once.
+  void AlMostrarEntrada(std::function<void(QDialog&)> usa) { alEntrada_ = std::move(usa); }
 
   // The texts of the message boxes shown, in order.
   const QStringList& Mensajes() const { return mensajes_; }
@@ -91,8 +95,8 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   int Terminaciones() const { return terminaciones_; }
 
   int MsgBox(const QString& texto, int estilo = ui::vbOKOnly, const QString& titulo = {}) override;
-  ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {},
-                                const QString& porDefecto = {}) override;
+  ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {}, const QString& porDefecto = {},
+                                const ui::ReglaEntrada& regla = {}) override;
   void MostrarModal(ui::Forma& forma) override;
   // The file a user picks in the file dialogs from now on, with no dialog on the screen; none by
   // default (a save-file dialog then follows AlMostrarGuardarArchivo).
@@ -119,6 +123,7 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   std::function<void(QMessageBox&)> alMostrar_;
   std::function<void(ui::Forma&)> alMostrarModal_;
   std::function<void(QFileDialog&)> alGuardar_;
+  std::function<void(QDialog&)> alEntrada_;
   QStringList mensajes_;
   QList<qint64> momentos_;
   QStringList modales_;

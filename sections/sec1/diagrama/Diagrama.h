@@ -19,6 +19,8 @@ constexpr int kDesplazamientoTransferencia = 11;
 // The key filter kinds of a process's name and number, wherever they are typed.
 constexpr int kFiltroNombreProceso = 6;
 constexpr int kFiltroNumeroProceso = 10;
+// The most characters a connector's name holds.
+constexpr int kLargoNombreConector = 9;
 
 // Tags of the nine indicators, in their order after the box; they are also their pictures' keys.
 inline const std::array<QString, 9>& Claves_Indicadores() {

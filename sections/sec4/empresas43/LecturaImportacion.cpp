@@ -95,16 +95,56 @@ int Linea_Con_Salto_Suelto(const QString& texto, QChar separador) {
 }
 
 // UTF-16 written without its byte-order mark: plain letters leave a NUL byte beside each one, in
-// the high half of every pair (odd bytes little-endian, even ones big-endian).
+// the high half of every pair (odd bytes little-endian, even ones big-endian). A stray last byte
+// (a file cut short) leaves the pairs before it as they were.
 std::optional<QStringConverter::Encoding> Utf16_Sin_Marca(const QByteArray& bytes) {
-  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  const qsizetype n = bytes.size() & ~qsizetype(1);
+  if (n < 2) return std::nullopt;
   qsizetype pares = 0, impares = 0;
-  for (qsizetype i = 0; i < bytes.size(); ++i)
+  for (qsizetype i = 0; i < n; ++i)
     if (bytes[i] == '\0') ++(i % 2 == 0 ? pares : impares);
-  const qsizetype caracteres = bytes.size() / 2;
+  const qsizetype caracteres = n / 2;
   if (impares * 4 >= caracteres && pares * 8 < impares) return QStringConverter::Utf16LE;
   if (pares * 4 >= caracteres && impares * 8 < pares) return QStringConverter::Utf16BE;
   return std::nullopt;
+}
+
+// A spreadsheet saves "Unicode text" as UTF-16 with its byte-order mark; some tools leave it out.
+std::optional<QStringConverter::Encoding> Utf16(const QByteArray& bytes) {
+  if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
+  if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
+  return Utf16_Sin_Marca(bytes);
+}
+
+// The line (counted from 1, the heading's) that holds position `pos` of the text.
+int Linea_De(const QString& texto, qsizetype pos) {
+  int linea = 1;
+  for (qsizetype i = 0; i < pos && i < texto.size(); ++i)
+    if (texto[i] == u'\r' && !(i + 1 < texto.size() && texto[i + 1] == u'\n'))
+      ++linea;
+    else if (texto[i] == u'\n' && i > 0 && texto[i - 1] == u'\r')
+      ++linea;
+  return linea;
+}
+
+// The first character of the text that no box of the program takes nor the backup keeps: a
+// control character other than the tab and the line ends (a vertical tab, a form feed, those of
+// 0x80 to 0x9F), or one without a code in Windows-1252 ("ł", an emoji, with its surrogate pair).
+// Its position, -1 when there is none; the character in `caracter`.
+qsizetype Primer_Caracter_Sin_Cabida(const QString& texto, QString* caracter) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const char16_t c = texto[i].unicode();
+    if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || (c >= 0x7F && c <= 0x9F)) {
+      *caracter = texto.mid(i, 1);
+      return i;
+    }
+  }
+  QString sinCodigo;
+  sys::Codifica_1252(texto, &sinCodigo);
+  if (sinCodigo.isEmpty()) return -1;
+  const qsizetype largo = sinCodigo.at(0).isHighSurrogate() && sinCodigo.size() > 1 ? 2 : 1;
+  *caracter = sinCodigo.left(largo);
+  return texto.indexOf(*caracter);
 }
 
 bool Vacias(const QStringList& fila, int desde, int hasta) {
@@ -120,15 +160,10 @@ bool Fila_Vacia(const QStringList& fila) {
 }  // namespace
 
 QString Texto_Del_Archivo(const QByteArray& bytes) {
-  // A spreadsheet saves "Unicode text" as UTF-16 with its byte-order mark.
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
-                                                      : QStringConverter::Utf16BE);
-    return QString(utf16.decode(bytes.mid(2)));
-  }
-  if (const auto utf16 = Utf16_Sin_Marca(bytes)) {
+  if (const auto utf16 = Utf16(bytes)) {
     QStringDecoder decodificador(*utf16);
-    return QString(decodificador.decode(bytes));
+    const bool conMarca = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    return QString(decodificador.decode(conMarca ? bytes.mid(2) : bytes));
   }
   // Read in the code page, each accented letter of UTF-8 would become two others, which the
   // cleaning of later steps then drops.
@@ -165,7 +200,29 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
     lectura.error = QStringLiteral("No se pudo leer el archivo \"%1\".").arg(QFileInfo(ruta).fileName());
     return lectura;
   }
+  // A UTF-16 file of an odd number of bytes was cut short, within its last character: what it
+  // held after the cut is missing, and its last byte would read as a character of its own.
+  if (Utf16(bytes) && bytes.size() % 2 != 0) {
+    lectura.error = QStringLiteral(
+                        "El archivo \"%1\" está guardado como texto Unicode y termina a la mitad de un carácter: "
+                        "parece incompleto.\r\n"
+                        "Ábralo en la hoja de cálculo y guárdelo de nuevo como \"Texto (delimitado por tabulaciones)\".")
+                        .arg(QFileInfo(ruta).fileName());
+    return lectura;
+  }
   const QString texto = Texto_Del_Archivo(bytes);
+  // A NUL is no character of a text file: the file is of another kind, or in an encoding the
+  // reading does not know, and its fields would come out as other letters. Told before the line
+  // ends, which such a file breaks too.
+  if (const qsizetype nulo = texto.indexOf(QChar(0)); nulo >= 0) {
+    lectura.error = QStringLiteral(
+                        "El archivo \"%1\" no es un archivo de texto que se pueda leer: tiene caracteres nulos, "
+                        "el primero en el renglón %2.\r\n"
+                        "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
+                        .arg(QFileInfo(ruta).fileName())
+                        .arg(Linea_De(texto, nulo));
+    return lectura;
+  }
   // Lines end at CR: a file written with LF alone would read as one heading line, and the user
   // would be told there is no data when the data is all there.
   if (texto.contains(QLatin1Char('\n')) && !texto.contains(QLatin1Char('\r'))) {
@@ -189,13 +246,20 @@ LecturaArchivo Lee_Archivo_Importacion(const QString& ruta, QChar separador) {
             .arg(linea);
     return lectura;
   }
-  // A NUL is no character of a text file: the file is of another kind, or in an encoding the
-  // reading does not know, and its fields would come out as other letters.
-  if (texto.contains(QChar(0))) {
+  // A character no box takes would sit in a record that no cell's editor can then correct, and
+  // the table could not be kept as read: the file is refused, naming it and its line.
+  QString caracter;
+  if (const qsizetype pos = Primer_Caracter_Sin_Cabida(texto, &caracter); pos >= 0) {
+    const char16_t c = caracter.at(0).unicode();
+    const QString cual = c < 0x20 || (c >= 0x7F && c <= 0x9F)
+                             ? QStringLiteral("un carácter de control (código %1)").arg(int(c))
+                             : QStringLiteral("el carácter \"%1\", que el sistema no guarda").arg(caracter);
     lectura.error = QStringLiteral(
-                        "El archivo \"%1\" no es un archivo de texto que se pueda leer: tiene caracteres nulos.\r\n"
-                        "Ábralo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
-                        .arg(QFileInfo(ruta).fileName());
+                        "El renglón %2 del archivo \"%1\" tiene %3.\r\n"
+                        "Corríjalo en la hoja de cálculo y guárdelo como \"Texto (delimitado por tabulaciones)\".")
+                        .arg(QFileInfo(ruta).fileName())
+                        .arg(Linea_De(texto, pos))
+                        .arg(cual);
     return lectura;
   }
   Tabla registros = Divide_Registros(texto, separador);

@@ -90,6 +90,59 @@ TEST(ComboBox, TextoPegadoPasaPorElFiltro) {
   }
 }
 
+// A paste into a combo meets its filter once per character, against the text as it would stand,
+// and goes in as one edit; a character the filter refuses leaves the field as it was, and a text
+// longer than the field holds is refused with the length message, never cut.
+TEST(ComboBox, UnPegadoEntraDeUnaVezEnteroONoEntra) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  for (const int estilo : {vbComboDropdown, vbComboSimple}) {
+    SCOPED_TRACE(estilo);
+    ComboBox cbo(nullptr, QStringLiteral("cbo"), estilo);
+    cbo.resize(200, 120);
+    cbo.AddItem(QStringLiteral("ESTIRENO"));
+    cbo.show();
+    QStringList vistos;
+    QObject::connect(&cbo, &ComboBox::KeyPress, [&](int& KeyAscii) {
+      vistos << cbo.Text();
+      if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;
+      if (KeyAscii == '#') KeyAscii = 0;
+    });
+    QSignalSpy cambios(&cbo, &ComboBox::Change);
+    cbo.SetText(QStringLiteral("XY"));
+    cbo.lineEdit()->setCursorPosition(1);
+    cambios.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+    QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cbo.Text(), QStringLiteral("XABY"));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("XY"), QStringLiteral("XAY")}));
+    EXPECT_EQ(cambios.count(), 1);
+    const size_t mensajes = servicio.Mensajes().size();
+    QGuiApplication::clipboard()->setText(QStringLiteral("cd#e"));
+    QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cbo.Text(), QStringLiteral("XABY"));
+    EXPECT_EQ(cambios.count(), 1);
+    EXPECT_EQ(servicio.Mensajes().size(), mensajes);
+
+    cbo.SetText(QString());
+    QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('e')));
+    QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cbo.Text(), QString());
+    ASSERT_EQ(servicio.Mensajes().size(), mensajes + 1);
+    EXPECT_EQ(servicio.Mensajes().back().texto,
+              QStringLiteral("Este campo admite a lo más 32767 caracteres; con el texto pegado tendría 40000. No se pegó."));
+    QGuiApplication::clipboard()->setText(QString(32767, QLatin1Char('e')));
+    QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cbo.Text(), QString(32767, QLatin1Char('E')));
+    cbo.SetText(QString());
+    cbo.SetMaxLength(4);
+    QGuiApplication::clipboard()->setText(QStringLiteral("estireno"));
+    QTest::keyClick(&cbo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cbo.Text(), QString());
+    EXPECT_TRUE(servicio.Mensajes().back().texto.contains(QStringLiteral("a lo más 4 caracteres; con el texto pegado tendría 8")));
+  }
+}
+
 TEST(ComboBox, EstiloSimpleMantieneSuListaAbiertaYEligeLoQueEncuentraElTecleo) {
   QWidget forma;
   ComboBox cbo(&forma, QStringLiteral("cboCATSUSN"), vbComboSimple);

@@ -299,6 +299,38 @@ TEST(TextBox, TodoTextoPegadoPasaPorElFiltro) {
   }
 }
 
+// A box without a length of its own holds what its widget holds: a one-line box 32,767 characters,
+// a paste past them refused with the length message and the box as it was; a multi-line box any.
+TEST(TextBox, UnPegadoMasLargoDeLoQueCabeSeRechazaEntero) {
+  zqv::pruebas::ServicioUIGuionado servicio;
+  servicio.ToleraMensajes(true);
+  TextBox una;
+  una.show();
+  una.SetText(QStringLiteral("Nota"));
+  QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('a')));
+  QTest::keyClick(&una, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(una.Text(), QStringLiteral("Nota"));
+  ASSERT_EQ(servicio.Mensajes().size(), 1u);
+  EXPECT_EQ(servicio.Mensajes().back().texto,
+            QStringLiteral("Este campo admite a lo más 32767 caracteres; con el texto pegado tendría 40004. No se pegó."));
+  QGuiApplication::clipboard()->setText(QString(32763, QLatin1Char('a')));
+  QTest::keyClick(&una, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(una.Text().size(), 32767);
+  EXPECT_EQ(servicio.Mensajes().size(), 1u);
+  // Full, it says so for a key as for a paste.
+  QTest::keyClick(&una, Qt::Key_B);
+  EXPECT_EQ(una.Text().size(), 32767);
+  ASSERT_EQ(servicio.Mensajes().size(), 2u);
+  EXPECT_EQ(servicio.Mensajes().back().texto, QStringLiteral("Este campo admite a lo más 32767 caracteres."));
+
+  TextBoxMultiLinea varias;
+  varias.show();
+  QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('a')));
+  QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(varias.Text().size(), 40000);
+  EXPECT_EQ(servicio.Mensajes().size(), 2u);
+}
+
 // A one-line box takes a pasted text of one line, the break that ends a copied line included;
 // one of several lines is refused whole with a message that says so, never cut to its first line.
 TEST(TextBox, UnTextoDeVariasLineasNoSePegaEnUnaCajaDeUna) {

@@ -278,12 +278,22 @@ TEST_F(frmSec1_1Test, ElRatonDibujaProcesosConectoresYLineas) {
   EXPECT_FALSE(forma->AddFlow1->CanDrawLink());
   EXPECT_EQ(forma->txtAnchoLinea->Text(), "");
 
-  // Double click on the connector renames it: nine characters, then trimmed.
-  ui.EsperaEntrada(QStringLiteral("  ABCDEFGHIJ"));
+  // Double click on the connector renames it, its box taking a process name's characters, nine
+  // at most: each key it refuses says why, and what it took is the name, trimmed; never a name cut
+  // afterwards or one with characters no box takes. Cancel keeps the name.
+  ui.EsperaMensaje(QStringLiteral("\"→\""));
+  ui.EsperaMensaje(QStringLiteral("\"'\" no se admite en este campo"));
+  ui.EsperaMensaje(QStringLiteral("\"%\" no se admite en este campo"));
+  for (int i = 0; i < 3; ++i) ui.EsperaMensaje(QStringLiteral("Este campo admite a lo más 9 caracteres."));
+  ui.EsperaEntrada(QString::fromUtf8(" →A'B%CüDEFGHIJ"));
   QTest::mouseDClick(Vista(), Qt::LeftButton, {}, {415, 115});
-  EXPECT_EQ(d.Node(15).text, "ABCDEFG");
+  EXPECT_EQ(d.Node(15).text, QString::fromUtf8("ABCüDEFG"));
+  EXPECT_EQ(ui.Pendientes(), 0);
   ASSERT_EQ(ui.Entradas().size(), 1);
   EXPECT_EQ(ui.Entradas()[0], "Nombre de conector");
+  ui.CancelaEntrada();
+  QTest::mouseDClick(Vista(), Qt::LeftButton, {}, {415, 115});
+  EXPECT_EQ(d.Node(15).text, QString::fromUtf8("ABCüDEFG"));
 
   // Selecting the box fills the panel; typing writes the name and the number.
   QTest::mouseClick(Vista(), Qt::LeftButton, {}, {160, 150});
@@ -319,15 +329,30 @@ TEST_F(frmSec1_1Test, CamposDelPanelYDelEncabezado) {
   EXPECT_EQ(d.Node(b).text, "ñandú 3.");
   EXPECT_EQ(d.Node(b + 10).text, "1.2");
 
+  // A second point, or one before any figure, is refused where it is typed, with its reason; the
+  // box keeps what was typed before it and takes what follows. Emptied, it lost the number typed.
   struct Numero {
-    QString texto;
+    QString teclas;
     QString queda;
-  } numeros[] = {{"1..2", ""}, {".5", ""}, {"4 5", ""}, {"2.1", "2.1"}};
+    const char* mensaje;
+  } numeros[] = {{"1..2", "1.2", "La cantidad ya tiene un punto decimal."},
+                 {".5", "5", "debe empezar con una cifra"},
+                 {"2.1", "2.1", nullptr}};
   for (const Numero& n : numeros) {
-    forma->txtNumero->SetText(n.texto);
-    EXPECT_EQ(forma->txtNumero->Text(), n.queda) << n.texto.toStdString();
-    EXPECT_EQ(d.Node(b + 10).text, n.queda) << n.texto.toStdString();
+    forma->txtNumero->SetText(QString());
+    if (n.mensaje) ui.EsperaMensaje(QString::fromUtf8(n.mensaje));
+    Teclea(forma->txtNumero, n.teclas);
+    EXPECT_EQ(forma->txtNumero->Text(), n.queda) << n.teclas.toStdString();
+    EXPECT_EQ(d.Node(b + 10).text, n.queda) << n.teclas.toStdString();
+    EXPECT_EQ(ui.Pendientes(), 0) << n.teclas.toStdString();
   }
+  // A paste meets the same rule: refused whole.
+  forma->txtNumero->SetText(QStringLiteral("7"));
+  forma->txtNumero->setCursorPosition(1);
+  ui.EsperaMensaje(QStringLiteral("La cantidad ya tiene un punto decimal."));
+  forma->txtNumero->Pega_Texto(QStringLiteral(".2.5"));
+  EXPECT_EQ(forma->txtNumero->Text(), "7");
+  EXPECT_EQ(ui.Pendientes(), 0);
   forma->txtNumero->SetText("3.");
   emit forma->txtNumero->LostFocus();
   EXPECT_EQ(d.Node(b + 10).text, "3");

@@ -168,6 +168,39 @@ TEST(LecturaImportacion, UnSaltoSueltoOUnNuloRechazanElArchivoDiciendoDonde) {
   }
 }
 
+// A character no box of the program takes (a control character, one without a code in
+// Windows-1252) would sit in a record no editor can correct: the file is refused, naming the
+// character and its line, as a NUL is. A UTF-16 file cut within its last character is refused as
+// such, not for a line end it does not have.
+TEST(LecturaImportacion, UnCaracterQueNingunaCajaTomaRechazaElArchivoDiciendoDonde) {
+  auto utf16le = [](const QString& t) {
+    QByteArray b("\xFF\xFE");
+    for (QChar c : t) b.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return b;
+  };
+  const struct {
+    const char* nombre;
+    QByteArray bytes;
+    const char* error;
+  } casos[] = {
+      {"tabulador vertical", "H\r\na\tb\r\nc\vd\te\r\n", "El renglón 3 del archivo \"tabla.txt\" tiene un carácter de control (código 11)."},
+      {"byte sin asignar", "H\r\na\x81\tb\r\n", "El renglón 2 del archivo \"tabla.txt\" tiene un carácter de control (código 129)."},
+      {"letra sin código (UTF-8)", Q("H\r\nł\tb\r\n").toUtf8(), "El renglón 2 del archivo \"tabla.txt\" tiene el carácter \"ł\", que el sistema no guarda."},
+      {"emoji (UTF-16)", utf16le(Q("H\r\na\tb\rc😀\td\r\n")), "El renglón 3 del archivo \"tabla.txt\" tiene el carácter \"😀\""},
+      {"nulo", QByteArray("H\r\na\tb\r\nc\0d\te\r\n", 15), "tiene caracteres nulos, el primero en el renglón 3."},
+      {"UTF-16 con un byte de más", utf16le(Q("H\r\na\tb\r\n")) + "\n", "termina a la mitad de un carácter"},
+      {"UTF-16 sin marca con un byte de más", utf16le(Q("H\r\na\tb\r\n")).mid(2) + "x", "termina a la mitad de un carácter"},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const LecturaArchivo l = Lee_Archivo_Importacion(Escribe(dir, c.bytes), QLatin1Char('\t'));
+    EXPECT_FALSE(l.ok);
+    EXPECT_TRUE(l.registros.isEmpty());
+    EXPECT_TRUE(l.error.contains(Q(c.error))) << l.error.toStdString();
+  }
+}
+
 TEST(LecturaImportacion, LimpiadoresYExtraccionDeClaves) {
   EXPECT_EQ(Caracteres_No_Deseados(Q("ñandú-2/b")), Q("ÑANDÚ2B"));
   EXPECT_EQ(Caracteres_No_Deseados(Q("Cía. de C.V.")), Q("CÍA. DE C.V."));
