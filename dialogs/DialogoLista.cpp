@@ -1,6 +1,8 @@
 #include "dialogs/DialogoLista.h"
 
 #include <QKeyEvent>
+#include <QPalette>
+#include <algorithm>
 #include <QListWidget>
 #include <climits>
 #include <utility>
@@ -86,13 +88,49 @@ void DialogoLista::Abre() {
   // Every opening unrolls from its opening width; a dialog whose unrolling sets only the height
   // opens at the width it was built with, never at the zero width of its closing.
   if (Width() <= 0 && anchoDiseno_ > 0) SetWidth(anchoDiseno_);
+  if (motivoVacia_) motivoVacia_->hide();
   Despliega();
+  Explica_Lista_Vacia();
   // A dialog kept beside its cell has followed every size it passed through. Any other may have
   // been pushed away from the frame's edge by a size passed through while unrolling (the width
   // it was built with, wider than the list it shows); at its final size it goes back where it
   // was put, as far as the frame lets it.
   if (Abierto() && !core::Lugar_Anclado(*this) && (Left() != izquierda || Top() != arriba))
     Move(izquierda, arriba);
+}
+
+QString DialogoLista::Motivo_Lista_Vacia() const {
+  return QStringLiteral("No hay opciones que elegir para esta celda");
+}
+
+void DialogoLista::Explica_Lista_Vacia() {
+  auto* lista = qobject_cast<ui::ListBox*>(Lista_Apertura());
+  if (!Abierto() || !lista || lista->ListCount() > 0 || Campo_Apertura()) return;
+  if (!motivoVacia_) {
+    motivoVacia_ = new ui::Label(this, QStringLiteral("lblListaVacia"));
+    motivoVacia_->SetBackStyle(1);
+    motivoVacia_->setBackgroundRole(QPalette::Base);
+    motivoVacia_->setContentsMargins(4, 0, 4, 0);
+    // Clicks reach the list below, which keeps the keys (Enter and Escape close as on any list).
+    motivoVacia_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  motivoVacia_->SetCaption(Motivo_Lista_Vacia());
+  // The line shows whole, as far as the room beside the cell lets.
+  const int margen = width() - lista->geometry().right();
+  int ancho = motivoVacia_->fontMetrics().horizontalAdvance(motivoVacia_->text()) + 12 + 2 * lista->frameWidth();
+  if (const core::LugarCelda* lugar = core::Lugar_Anclado(*this))
+    ancho = std::min(ancho, lugar->limite.width() - lista->x() - std::max(margen, 0));
+  const int alto = std::max(lista->height(), motivoVacia_->fontMetrics().height() + 2 * lista->frameWidth() + 2);
+  if (lista->width() < ancho || lista->height() < alto) {
+    const int masAncho = std::max(0, ancho - lista->width()), masAlto = std::max(0, alto - lista->height());
+    lista->resize(lista->width() + masAncho, lista->height() + masAlto);
+    resize(width() + masAncho, height() + masAlto);
+    lista->resize(std::max(lista->width(), ancho), std::max(lista->height(), alto));
+  }
+  motivoVacia_->setGeometry(lista->geometry().adjusted(lista->frameWidth(), lista->frameWidth(),
+                                                       -lista->frameWidth(), -lista->frameWidth()));
+  motivoVacia_->show();
+  motivoVacia_->raise();
 }
 
 QSize DialogoLista::Medida_Lista(const QListWidget& lista, int anchoMinimo, int restoAncho,
@@ -139,6 +177,7 @@ void DialogoLista::Cierra() {
   abierto_ = false;
   bDesplegado = false;
   Hide();
+  if (motivoVacia_) motivoVacia_->hide();
   SetWidth(0);
   SetHeight(0);
   // Hidden first, so the resets run past the write handlers.
@@ -213,7 +252,17 @@ void DialogoLista::Muestra_Celda_Origen() {
   (void)grid.CellTop();
 }
 
+void DialogoLista::Marca_Resaltada_Sin_Marcas() {
+  // The entry the user highlighted (by its key or the arrows) is the one chosen: it is ticked as
+  // a click on its box would, which writes it and, for an "other" entry, opens its box.
+  if (auto* lista = qobject_cast<ui::ListBox*>(Lista_Apertura());
+      lista && lista->Style() == ui::vbListBoxCheckbox && lista->SelCount() == 0 && lista->ListIndex() >= 0 &&
+      lista->isEnabled())
+    lista->SetSelected(lista->ListIndex(), true);
+}
+
 void DialogoLista::Enter_En_Lista_Con_Texto(ui::TextBox& texto, const std::function<void()>& avanza) {
+  Marca_Resaltada_Sin_Marcas();
   if (texto.isVisible()) {
     texto.SetEnabled(true);
     texto.SetFocus();

@@ -84,6 +84,8 @@ class DialogoLista : public ui::Forma {
   virtual ui::TextBox* Campo_Apertura() const { return nullptr; }
   // The list that takes them when there is no such field: the dialog's list that shows.
   virtual QWidget* Lista_Apertura() const;
+  // Why the list has nothing to offer, in one line, shown over it when it opens empty.
+  virtual QString Motivo_Lista_Vacia() const;
 
   // The size, in twips, at which `lista` shows its entries whole (core::Medida_Para_Entradas), at
   // least `anchoMinimo` wide, within the frame and the room beside the cell where the dialog
@@ -115,10 +117,12 @@ class DialogoLista : public ui::Forma {
   void Muestra_Celda_Origen();
 
   // The keys of a check list whose "other" entry asks for a free text in `texto`: Enter (or a
-  // double click) in the list goes to the text box while it shows, otherwise moves the caller on
-  // with `avanza` and closes; Enter in the text box moves on and closes; Escape closes either way;
+  // double click) in the list first ticks the highlighted entry when none is ticked, then goes to
+  // the text box while it shows, otherwise moves the caller on with `avanza` and closes; Enter in the text box moves on and closes; Escape closes either way;
   // other keys of the text box pass the free-text filter.
   void Enter_En_Lista_Con_Texto(ui::TextBox& texto, const std::function<void()>& avanza);
+  // Enter's first step on a check list: with nothing ticked, the highlighted entry is ticked.
+  void Marca_Resaltada_Sin_Marcas();
   void Tecla_En_Lista_Con_Texto(int& KeyAscii, ui::TextBox& texto, const std::function<void()>& avanza);
   void Tecla_En_Texto_Libre(int& KeyAscii, const std::function<void()>& avanza);
 
@@ -130,6 +134,8 @@ class DialogoLista : public ui::Forma {
 
  private:
   void Abre();
+  // Over a list that opened empty, the line that says why; the list keeps the keys.
+  void Explica_Lista_Vacia();
 
   bool abierto_ = false;
   bool cerrando_ = false;
@@ -137,6 +143,7 @@ class DialogoLista : public ui::Forma {
   bool primeraTecla_ = true;
   // The width the dialog was built with, before its load and each closing folded it to nothing.
   int anchoDiseno_ = 0;
+  ui::Label* motivoVacia_ = nullptr;
 };
 
 }  // namespace zqv::dialogos

@@ -115,6 +115,19 @@ void frmLista1::Carga_Catalogo() {
   Llena(sql, valores);
 }
 
+QString frmLista1::Motivo_Lista_Vacia() const {
+  const int col = origen_.Grid().Col();
+  const QString& f = sFormaOrigen;
+  const bool otros = origen_.Tipo_Contaminante() == QLatin1String("OT");
+  if (f == QLatin1String("frmSec2_12") ||
+      (f == QLatin1String("frmSec2_3temp") && ((col == 1 && !otros) || (col == 2 && otros))))
+    return QStringLiteral("Marque en el diagrama 1.1 los procesos con emisión a la atmósfera (Ai)");
+  if (f == QLatin1String("frmSec2_11") && col == 3)
+    return QStringLiteral("Dibuje primero los procesos en el diagrama 1.1");
+  if (f == QLatin1String("frmSec2_11") && col == 8) return QStringLiteral("Elija primero el equipo");
+  return ListaSencilla::Motivo_Lista_Vacia();
+}
+
 void frmLista1::Lista_Unidades(bool alCargar) {
   List1->Clear();
   const QString titulo = QStringLiteral("Otra únidad de medida:");

@@ -20,6 +20,7 @@ class frmLista1 : public ListaSencilla {
   void Avanza(bool desdeTexto) override;
   int Filtra_Texto(int KeyAscii) const override;
   bool Devuelve_Foco() const override;
+  QString Motivo_Lista_Vacia() const override;
 
  private:
   void Lista_Unidades(bool alCargar);

@@ -104,6 +104,18 @@ void frmListaMulti1::Carga_Catalogo() {
   }
 }
 
+QString frmListaMulti1::Motivo_Lista_Vacia() const {
+  const int col = origen_.Grid().Col();
+  const QString& f = sFormaOrigen;
+  if (f == QLatin1String("frmSec1_2") && col == 4)
+    return QStringLiteral("Marque en el diagrama 1.1 los procesos con entrada de insumo");
+  if ((f == QLatin1String("frmSec1_2") && col == 6) || f == QLatin1String("frmSec1_3"))
+    return QStringLiteral("Elija primero el estado físico");
+  if (f == QLatin1String("frmSec2_12"))
+    return QStringLiteral("Registre en la tabla 2.1.1 los equipos de combustión de los procesos");
+  return DialogoLista::Motivo_Lista_Vacia();
+}
+
 void frmListaMulti1::Muestra_Captura_Otro(bool visible) {
   Text1->SetVisible(visible);
   lblTitulo->SetVisible(visible);

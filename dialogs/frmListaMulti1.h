@@ -35,6 +35,7 @@ class frmListaMulti1 : public DialogoLista {
 
  protected:
   void Carga_Catalogo() override;
+  QString Motivo_Lista_Vacia() const override;
   void Despliega() override;
   void Restablece() override;
 

@@ -11,14 +11,19 @@ frmSec3_21Pop5::frmSec3_21Pop5(dialogos::OrigenLista& origen)
                    0}) {}
 
 void frmSec3_21Pop5::Carga_Catalogo() {
+  // A row without its destination has no treatments to offer, not those of the row before.
+  List1->Clear();
   const QString tipo = origen_.Tipo_Descarga();
   if (tipo != QLatin1String("E") && tipo != QLatin1String("T")) return;
-  List1->Clear();
   if (tipo == QLatin1String("E"))
     core::Llena_Combo_Tres_Campos(*List1, QStringLiteral("SELECT * FROM CATTRAGUA WHERE ctagua_clave <> 'ST'"), 0, 1,
                                   2);
   else
     core::Llena_Combo_Tres_Campos(*List1, QStringLiteral("SELECT * FROM CATTRAGUA"), 0, 1, 2);
+}
+
+QString frmSec3_21Pop5::Motivo_Lista_Vacia() const {
+  return QStringLiteral("Elija primero el destino de la descarga");
 }
 
 void frmSec3_21Pop5::Despliega() {

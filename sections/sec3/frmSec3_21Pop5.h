@@ -15,6 +15,7 @@ class frmSec3_21Pop5 : public dialogos::ListaMarcas {
   void Carga_Catalogo() override;
   // Each opening lists the treatments for the type of the row it opens on.
   void Despliega() override;
+  QString Motivo_Lista_Vacia() const override;
 };
 
 }  // namespace zqv::sec3

@@ -155,13 +155,7 @@ void frmSec5_1Pop1::List1_KeyPress(int& KeyAscii) {
 }
 
 void frmSec5_1Pop1::List1_DblClick() {
-  if (Text1->Visible()) {
-    Text1->SetEnabled(true);
-    Text1->SetFocus();
-    return;
-  }
-  Avanza_Columna();
-  Cierra();
+  Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza_Columna(); });
 }
 
 void frmSec5_1Pop1::Text1_KeyPress(int& KeyAscii) {

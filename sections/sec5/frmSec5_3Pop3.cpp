@@ -171,7 +171,16 @@ void frmSec5_3Pop3::List1_KeyPress(int& KeyAscii) {
     Cierra();
   } else if (KeyAscii == core::kTeclaEnter) {
     KeyAscii = 0;
-    if (Text1->Visible()) return;
+    Marca_Resaltada_Sin_Marcas();
+    // A cause that asks for its description takes the keys there next.
+    if (Text1->Visible() && !Text1->Locked()) {
+      Text1->SetFocus();
+      return;
+    }
+    if (Text2->Visible()) {
+      Text2->SetFocus();
+      return;
+    }
     Avanza();
     Cierra();
   }

@@ -131,9 +131,7 @@ void frmSec5_41Pop1::Avanza() {
 
 void frmSec5_41Pop1::List1_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
-    if (Text1->Visible()) return;
-    Avanza();
-    Cierra();
+    Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza(); });
   } else if (KeyAscii == core::kTeclaEscape) {
     Cierra();
   }

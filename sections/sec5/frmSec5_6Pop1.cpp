@@ -108,12 +108,7 @@ void frmSec5_6Pop1::Text1_Change() {
 
 void frmSec5_6Pop1::List1_KeyPress(int& KeyAscii) {
   if (KeyAscii == core::kTeclaEnter) {
-    if (Text1->Visible()) {
-      Text1->SetFocus();
-      return;
-    }
-    Avanza_Columna();
-    Cierra();
+    Enter_En_Lista_Con_Texto(*Text1, [this] { Avanza_Columna(); });
   } else if (KeyAscii == core::kTeclaEscape) {
     Cierra();
   }

@@ -463,7 +463,7 @@ const std::vector<CasoRenglonAutomatico>& Casos_Renglon_Automatico() {
              {Chimenea(QStringLiteral("Chimenea"), QStringLiteral("P1"), QStringLiteral("P2"))});
        },
        Abre<sec2::frmSec2_12>, [](ui::Forma&) { return 1; },
-       Guarda_Con_Boton<sec2::frmSec2_12>, "falta información",
+       Guarda_Con_Boton<sec2::frmSec2_12>, "renglones incompletos",
        "SELECT COUNT(*) FROM DUCTEMI WHERE duce_clve_sis = ?"},
       {"5.1",
        [] {

@@ -14,12 +14,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
 #include "core/Globales.h"
+#include "dialogs/DialogoLista.h"
 #include "dialogs/OrigenLista.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
+#include "sections/sec3/frmSec3_1.h"
 #include "sections/sec4/frmSec4_3.h"
 #include "sections/sec4/frmSec4_3P2.h"
 #include "sections/sec5/datos/Tabla51.h"
@@ -357,6 +360,153 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   ADD_FAILURE() << nombre.toStdString() << " tiene listas y no se eligió en ninguna";
 }
 
+// The pick-list dialog a cell opened, with the list it shows; none when the cell opened none.
+struct ListaDeDialogo {
+  QPointer<dialogos::DialogoLista> dialogo;
+  QPointer<ui::ListBox> lista;
+};
+ListaDeDialogo Dialogo_Abierto(const QList<QWidget*>& antes, const QList<QWidget*>& ahora) {
+  for (QWidget* w : ahora) {
+    auto* d = qobject_cast<dialogos::DialogoLista*>(w);
+    if (!d || antes.contains(w) || !d->Abierto()) continue;
+    for (ui::ListBox* l : d->findChildren<ui::ListBox*>())
+      if (l->isVisible()) return {d, l};
+  }
+  return {};
+}
+
+// Whether the dialog shows, over its list or beside it, a line of text that says something, whole.
+bool Dice_Por_Que(dialogos::DialogoLista& dialogo, ui::ListBox& lista) {
+  const QRect zona = lista.geometry().adjusted(-2, -2, 2, 2);
+  for (QLabel* l : dialogo.findChildren<QLabel*>())
+    if (l->isVisible() && !l->text().trimmed().isEmpty() && l->geometry().intersects(zona) &&
+        !l->visibleRegion().isEmpty() && l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width())
+      return true;
+  return false;
+}
+
+// Every check list a grid cell opens, as a user meets it with nothing ticked: the entry found by
+// the key typed on the cell, or reached with the arrows, is the one Enter chooses; the cell then
+// holds its code (an "other" entry opens its box, and the text typed there follows the code). A
+// list that opens with nothing to offer says why in a line of its own.
+TEST_P(ListaDeCadaVentana, EnterEnUnaListaDeMarcasEligeLaResaltadaYUnaVaciaDicePorQue) {
+  const QString nombre = GetParam();
+  int revisadas = 0;
+  // Over the new report, whose lists of its own rows are empty, and over the filled one, whose
+  // stored rows open the lists that follow another cell of the row.
+  const auto recorre = [&](QPointer<ui::Forma> forma) {
+    if (!dynamic_cast<dialogos::OrigenLista*>(forma.data())) return;
+    Elige_Opciones(forma);
+    if (!forma || !forma->Cargada()) return;
+    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
+      QPointer<ui::FlexGrid> grid(g);
+      if (!grid->isVisible()) continue;
+      const int fila = grid->FixedRows();
+      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
+        QString tecla;  // the opening key of the second pass, found in the first
+        for (int paso = 0; paso < 2; ++paso) {
+          if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
+          const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
+                                        .arg(nombre, grid->objectName())
+                                        .arg(c)
+                                        .arg(paso == 0 ? QStringLiteral("flechas y Enter")
+                                                       : QStringLiteral("tecla «%1» y Enter").arg(tecla))
+                                        .toStdString();
+          const QString texto = grid->TextMatrix(fila, c);
+          const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
+          // A stored row's cell as a new row's: nothing chosen in it yet, the rest of the row as
+          // stored (a storage form's list follows the row's physical state).
+          grid->SetTextMatrix(fila, c, QString());
+          real::Clic_Celda(*grid, fila, c);
+          if (!forma || !forma->Cargada() || !grid->hasFocus() || grid->Row() != fila || grid->Col() != c) {
+            if (grid) grid->SetTextMatrix(fila, c, texto);
+            break;
+          }
+          if (paso == 0)
+            real::Tecla(Qt::Key_Return);
+          else
+            real::Escribe(tecla);
+          ListaDeDialogo abierta;
+          Hasta([&] { return forma && (abierta = Dialogo_Abierto(emergentes, Emergentes_Visibles(forma))).lista; },
+                2000);
+          if (!abierta.lista || !forma) {
+            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+            break;
+          }
+          ui::ListBox& lista = *abierta.lista;
+          if (lista.ListCount() == 0) {
+            ++revisadas;
+            EXPECT_TRUE(Dice_Por_Que(*abierta.dialogo, lista)) << donde << ": la lista se abrió vacía sin decir por qué";
+            Foto(QStringLiteral("lista_vacia_%1_%2").arg(nombre).arg(c));
+            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+            break;
+          }
+          if (lista.Style() != ui::vbListBoxCheckbox || lista.SelCount() > 0) {
+            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+            break;
+          }
+          const int n = lista.ListCount();
+          if (paso == 0) {
+            // Down to the third entry (or the last one of a shorter list).
+            const int meta = std::min(2, n - 1);
+            for (int k = 0; k <= n && abierta.lista && lista.ListIndex() != meta; ++k) {
+              const int antes = lista.ListIndex();
+              real::Tecla(antes < meta ? Qt::Key_Down : Qt::Key_Up);
+              if (!abierta.lista || lista.ListIndex() == antes) break;
+            }
+            // The next pass types the first letter of another entry's code on the cell.
+            for (int i = n - 1; i >= 0 && tecla.isEmpty(); --i)
+              if (const QString clave = dialogos::DialogoLista::Clave_De_Entrada(lista.List(i) + u' ');
+                  i != meta && !clave.isEmpty() && clave.at(0).isLetterOrNumber())
+                tecla = clave.left(1);
+          } else if (lista.ListIndex() < 0 ||
+                     !lista.List(lista.ListIndex()).startsWith(tecla, Qt::CaseInsensitive)) {
+            ADD_FAILURE() << donde << ": la tecla no llevó la lista a una entrada que empiece por ella";
+            Restablece(forma, *grid, fila, c, texto, emergentes);
+            break;
+          }
+          if (!abierta.lista || lista.ListIndex() < 0) {
+            ADD_FAILURE() << donde << ": ninguna entrada resaltada";
+            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+            break;
+          }
+          const QString entrada = lista.List(lista.ListIndex());
+          const QList<QLineEdit*> cajasAntes = Cajas_De_Texto();
+          real::Tecla(Qt::Key_Return);
+          ++revisadas;
+          if (!forma || !forma->Cargada() || !grid) {
+            ADD_FAILURE() << donde << ": la ventana se cerró";
+            return;
+          }
+          QString celda = grid->TextMatrix(fila, c);
+          bool conTexto = false;
+          for (QLineEdit* caja : Cajas_De_Texto())
+            if (!cajasAntes.contains(caja) && caja->isEnabled() && caja->hasFocus()) {
+              real::Escribe(QStringLiteral("Prueba"));
+              real::Tecla(Qt::Key_Return);
+              conTexto = true;
+              break;
+            }
+          if (!forma || !forma->Cargada() || !grid) return;
+          celda = grid->TextMatrix(fila, c);
+          Foto(QStringLiteral("lista_marcas_%1_%2_%3").arg(nombre).arg(c).arg(paso));
+          EXPECT_TRUE(Celda_Con_Entrada(celda, entrada) && (!conTexto || celda.contains(QStringLiteral("Prueba"))))
+              << donde << ": se resaltó «" << entrada.trimmed().toStdString() << "» y la celda tiene «"
+              << celda.toStdString() << "»";
+          Restablece(forma, *grid, fila, c, texto, emergentes);
+          if (tecla.isEmpty()) break;
+        }
+      }
+    }
+  };
+  Con_Ventana(nombre, recorre);
+  if (HasFatalFailure()) return;
+  Llena_Reporte_Lleno();
+  Con_Ventana(nombre, recorre);
+  std::cout << nombre.toStdString() << ": " << revisadas << " listas de marcas o vacías\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Registro, ListaDeCadaVentana, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
@@ -527,6 +677,51 @@ TEST_F(ListasDeEleccion, LaSustanciaDeLaTabla52ElegidaConDobleClicSeGuarda) {
   for (; !rs.Eof(); rs.MoveNext())
     guardados << rs.Fields(0).Value().toString().trimmed() + u'|' + rs.Fields(1).Value().toString().trimmed();
   EXPECT_EQ(guardados, QStringList{QStringLiteral("Resina|") + cas});
+  Cierra(forma);
+}
+
+// Table 3.1's source of water, as its user picks it: "PO" typed on the empty cell finds "PO Pozo
+// profundo" in the check list, and Enter, with nothing ticked, chooses it. Guardar stores it and
+// the table shows it again when opened.
+TEST_F(ListasDeEleccion, LaFuenteDeLaTabla31ResaltadaConSuClaveYEnterSeGuarda) {
+  Cierra(ui::Forms::Busca(QStringLiteral("frm_reg1")));
+  const QString clave = core::G().gsReporte[0];
+  Ejecuta(QStringLiteral("DELETE FROM FUENEXT WHERE fuex_clve_sis = ?"), {clave});
+  Ejecuta(QStringLiteral("DELETE FROM CONAGUA WHERE cagu_clve_sis = ?"), {clave});
+  QPointer<sec3::frmSec3_1> forma = dynamic_cast<sec3::frmSec3_1*>(Abre(QStringLiteral("frmSec3_1")));
+  ASSERT_TRUE(forma && forma->Visible());
+  ui::FlexGrid& g = *forma->mshGrid;
+  constexpr int kFila = 2;
+  ASSERT_GT(g.Rows(), kFila);
+  ASSERT_EQ(g.TextMatrix(kFila, 1), QString());
+  const QList<QWidget*> antes = Emergentes_Visibles(forma);
+  real::Clic_Celda(g, kFila, 1);
+  real::Escribe(QStringLiteral("PO"));
+  ListaDeDialogo abierta;
+  ASSERT_TRUE(Hasta([&] { return (abierta = Dialogo_Abierto(antes, Emergentes_Visibles(forma))).lista; }))
+      << "la clave no abrió la lista de fuentes";
+  ASSERT_GE(abierta.lista->ListIndex(), 0);
+  EXPECT_TRUE(abierta.lista->List(abierta.lista->ListIndex()).startsWith(QStringLiteral("PO")));
+  real::Tecla(Qt::Key_Return);
+  EXPECT_TRUE(Hasta([&] { return !abierta.dialogo || !abierta.dialogo->Abierto(); })) << "Enter no cerró la lista";
+  EXPECT_EQ(g.TextMatrix(kFila, 1), QStringLiteral("PO"));
+  // The rest of the row, which other walks type.
+  g.SetTextMatrix(kFila, 2, QStringLiteral("T-1"));
+  g.SetTextMatrix(kFila, 3, QStringLiteral("No aplica"));
+  g.SetTextMatrix(kFila, 4, QStringLiteral("100"));
+  g.SetTextMatrix(kFila, 5, QStringLiteral("m3"));
+  real::Clic(forma->cmdGuardar);
+  Deja_Vigilar();
+  auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT fuex_clve FROM FUENEXT WHERE fuex_clve_sis = ?"),
+                                            {clave}, db::dbOpenSnapshot);
+  QStringList guardadas;
+  for (; !rs.Eof(); rs.MoveNext()) guardadas << rs.Fields(0).Value().toString();
+  rs.Close();
+  EXPECT_EQ(guardadas, QStringList{QStringLiteral("PO")});
+  Cierra(forma);
+  forma = dynamic_cast<sec3::frmSec3_1*>(Abre(QStringLiteral("frmSec3_1")));
+  ASSERT_TRUE(forma && forma->Visible());
+  EXPECT_EQ(forma->mshGrid->TextMatrix(kFila, 1), QStringLiteral("PO"));
   Cierra(forma);
 }
 

@@ -347,8 +347,11 @@ void frmSec2_12::cmdGuardar_Click() {
   bool incompleto = false;
   for (int r = 1; r < mshGrid->Rows(); ++r)
     if (!renglonAutomatico_.Es(*mshGrid, r) && Verifica_Renglon_Incompleto(r)) incompleto = true;
-  if (incompleto && ui::MsgBox(QStringLiteral("Se detectó que falta información"), ui::vbYesNo | ui::vbQuestion,
-                               QStringLiteral("¿Continuar?")) != ui::vbYes)
+  // The question says what Sí does: the incomplete rows are not saved.
+  if (incompleto &&
+      ui::MsgBox(QStringLiteral("Se detectaron renglones incompletos, en caso de no ser completados se eliminarán.\r\n"
+                                "¿Desea eliminarlas?"),
+                 ui::vbYesNo | ui::vbQuestion, QStringLiteral("¿Continuar?")) != ui::vbYes)
     return;
   if (Verifica_Renglon_Repetido()) {
     ui::MsgBox(QStringLiteral("Se detectó información repetida\r\nVerifique los datos"), ui::vbInformation,

@@ -303,7 +303,7 @@ std::vector<std::tuple<ColumnaChimenea, CasoCantidad>> Casos212() {
                                         ? Casos_Cantidad_Con({{"⏎", "", "", ""},
                                                               {"x5", "", "", "Escriba un número o ND"},
                                                               {"1e3", "1", "1", "Escriba un número o ND"}})
-                                        : Casos_Cantidad_Con({{"⏎", "", "", "falta información"}}))
+                                        : Casos_Cantidad_Con({{"⏎", "", "", "renglones incompletos"}}))
       casos.emplace_back(c, caso);
   return casos;
 }
