@@ -415,7 +415,7 @@ bool frmSec4_3P2::Verifica_Renglon_Incompleto(int fila) {
   // A stored waste is known by its key: a row without one is missing data, as in the generation
   // table, and is asked about before a save leaves it out.
   if (actual && mshGrid->TextMatrix(fila, 1).trimmed().isEmpty()) {
-    mshGrid->Pinta_Celda_Actual(fila, 1, kColorFaltaDato);
+    mshGrid->Pinta_Celda_Actual(fila, 1, core::kColorIncompletoArena);
     incompleto = true;
   }
   if (mshGrid->TextMatrix(fila, 2 + d).isEmpty() && mshGrid->TextMatrix(fila, 3 + d).isEmpty()) {
