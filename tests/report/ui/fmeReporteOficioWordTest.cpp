@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <functional>
 
@@ -537,8 +539,18 @@ TEST_P(EntregaInterrumpida, NingunNombreEntregadoDifiereDeLaBase) {
     forma->Genera_Archivos_Tramite();
     ::_exit(3);
   }
+  // A child that hangs fails the test instead of the run: a generous limit, looked at often.
   int estado = 0;
-  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  pid_t visto = 0;
+  QElapsedTimer reloj;
+  reloj.start();
+  while ((visto = ::waitpid(hijo, &estado, WNOHANG)) == 0 && reloj.elapsed() < 180000) QThread::msleep(20);
+  if (visto == 0) {
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, &estado, 0);
+    FAIL() << "la entrega no llegó al paso " << paso << " en 180 s";
+  }
+  ASSERT_EQ(visto, hijo);
   ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "el paso no llegó: " << paso;
   core::G().gdbBase = db::Workspace::Default().OpenDatabase(base);
 
