@@ -9,6 +9,7 @@
 // nothing of what was typed, but never a different number. Each window counts the number
 // columns and boxes it checked, and a window whose editors read numbers fails when it checked
 // none.
+#include <QAbstractItemView>
 #include <QAbstractButton>
 #include <QAction>
 #include <QToolButton>
@@ -205,6 +206,9 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     bool mensajeAlSalir = false;
     // The editor that took the keys reads numbers (asked only when the case is saved).
     bool editorNumero = false;
+    // The keys went to a list the cell opened (its type-ahead), not to a box: what Enter then
+    // writes is the entry they lead to, which the lists' walks judge.
+    bool enLista = false;
     // The grid column whose cell took the keys: a window may move the editor off a column it
     // does not let the user edit (to the row's first editable cell), and that cell holds the value.
     int col = -1;
@@ -366,6 +370,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
     }
     const int tras = int(servicio->Mensajes().size());
     r.col = grid.Col();
+    r.enLista = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()) != nullptr;
     if (guarda) {
       QWidget* foco = QApplication::focusWidget();
       r.editorNumero = foco && forma && forma->isAncestorOf(foco) && foco->property(core::kPropiedadNumero).toBool();
@@ -427,7 +432,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
         // Another number than the one typed, whatever the column; a refusal keeps what was typed
         // before the key it refused.
         const bool hastaElRechazo = r.mensaje && QString::fromLatin1(caso.teclas).startsWith(numero);
-        if (!numero.isEmpty() && r.celda.trimmed() != antes && !hastaElRechazo) {
+        if (!numero.isEmpty() && r.celda.trimmed() != antes && !hastaElRechazo && !r.enLista) {
           EXPECT_TRUE(caso.aceptados.contains(numero))
               << donde << ": \"" << caso.teclas << "\" (" << Nombre_Salida(caso.salida) << ") dejó \""
               << r.celda.toStdString() << '"';
