@@ -7,6 +7,8 @@
 //   "ACDB", where the caret sent to the end after each key made it "ACBD";
 // - Enter on a cell holding a value longer than its editor's length, at the reader's precision,
 //   and Enter again, leave the value as it was: the editor cut "12.3456" to "12.345";
+// - in every number editor, a letter typed or pasted after a number that no longer reads ("1..")
+//   is told and kept out: "3abc" after "1.2." went in untold;
 // - the first key of every printable kind on a closed cell whose editor keys open (a sign, an
 //   accented letter) opens it with that key or is told why not, never dropped ("&B" gave "B");
 //   a paste on the closed cell opens the editor with the pasted text.
@@ -22,6 +24,7 @@
 
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
+#include "core/ui/EditorNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
 #include "platform/ui/FlexGrid.h"
@@ -73,7 +76,7 @@ QString Numero_De_Largo(int largo) {
 
 class ValorEntero : public ProgramaEnVentanas {
  protected:
-  int cajas = 0, mayusculas = 0, celdas = 0, teclas = 0, pegados = 0;
+  int cajas = 0, mayusculas = 0, celdas = 0, letras = 0, teclas = 0, pegados = 0;
 
   // Closes whatever the cell opened and gives the cell its text back.
   void Restablece(QPointer<ui::Forma> forma, QPointer<ui::FlexGrid> grid, int fila, int col,
@@ -125,6 +128,48 @@ class ValorEntero : public ProgramaEnVentanas {
     }
   }
 
+  // In a number editor laid over the cell: "1.." no longer reads, and the "a" typed after it is
+  // told and kept out, as is the paste of "1..a" over it, with one message.
+  void Letra_Tras_Numero_Rechazado(QPointer<ui::Forma> forma, QPointer<ui::FlexGrid> grid, int fila, int c,
+                                   const QString& antes, const QList<QWidget*>& abiertas, const std::string& donde) {
+    real::Clic_Celda(*grid, fila, c);
+    real::Tecla(Qt::Key_Return);
+    QPointer<ui::TextBox> caja = Caja_Con_Foco();
+    if (caja && grid && Sobre_La_Celda(*caja, *grid, fila, c)) {
+      real::Tecla(Qt::Key_A, Qt::ControlModifier);
+      const qsizetype previos = servicio->Mensajes().size();
+      real::Escribe(QStringLiteral("1"));
+      if (caja && caja->property(core::kPropiedadNumero).toBool() && caja->Text() == QLatin1String("1") &&
+          servicio->Mensajes().size() == previos) {
+        real::Escribe(QStringLiteral(".."));
+        const QString texto = caja ? caja->Text() : QString();
+        const qsizetype dichos = servicio->Mensajes().size();
+        // An editor that took the second point untold holds a text, not a number (one box can be
+        // both, column by column).
+        // A number editor keeps the point it told about; a text one that refuses points drops it.
+        if (!caja || dichos == previos || texto != QLatin1String("1..")) {
+          Restablece(forma, grid, fila, c, antes, abiertas);
+          return;
+        }
+        real::Escribe(QStringLiteral("a"));
+        if (caja) {
+          EXPECT_EQ(caja->Text(), texto) << donde << ": una letra tras «" << texto.toStdString() << "» entró";
+          EXPECT_EQ(servicio->Mensajes().size(), dichos + 1) << donde << ": la letra tras un número rechazado no se dijo";
+        }
+        if (caja && portapapeles.Copia(QStringLiteral("1..a"))) {
+          real::Tecla(Qt::Key_A, Qt::ControlModifier);
+          real::Tecla(Qt::Key_V, Qt::ControlModifier);
+          if (caja) {
+            EXPECT_EQ(caja->Text(), texto) << donde << ": el pegado de «1..a» entró";
+            EXPECT_EQ(servicio->Mensajes().size(), dichos + 2) << donde << ": el pegado de «1..a» no dijo una cosa";
+          }
+        }
+        ++letras;
+      }
+    }
+    Restablece(forma, grid, fila, c, antes, abiertas);
+  }
+
   void Recorre_Grid(QPointer<ui::Forma> forma, QPointer<ui::FlexGrid> grid) {
     if (!grid || grid->Rows() <= grid->FixedRows()) return;
     const int fila = grid->FixedRows();
@@ -172,6 +217,8 @@ class ValorEntero : public ProgramaEnVentanas {
           }
         }
         Restablece(forma, grid, fila, c, antes, abiertas);
+        if (!forma || !grid || !grid->isVisible()) return;
+        Letra_Tras_Numero_Rechazado(forma, grid, fila, c, antes, abiertas, donde);
         if (!forma || !grid || !grid->isVisible()) return;
       }
 
@@ -236,8 +283,9 @@ TEST_P(ValorEnteroEnCadaVentana, CadaCajaYCeldaMuestraYGuardaLoQueTiene) {
     RecordProperty("cajas", cajas);
     RecordProperty("mayusculas", mayusculas);
     RecordProperty("celdas", celdas);
-    std::printf("%s: %d cajas largas, %d en mayúsculas, %d celdas con Enter, %d teclas, %d pegados\n",
-                qPrintable(nombre), cajas, mayusculas, celdas, teclas, pegados);
+    std::printf("%s: %d cajas largas, %d en mayúsculas, %d celdas con Enter, %d letras tras un número, %d teclas, "
+                "%d pegados\n",
+                qPrintable(nombre), cajas, mayusculas, celdas, letras, teclas, pegados);
   });
 }
 
