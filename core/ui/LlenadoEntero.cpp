@@ -1,14 +1,33 @@
 #include "core/ui/LlenadoEntero.h"
 
+#include <QSignalBlocker>
+
 
 #include "core/Globales.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/Forma.h"
 
 namespace zqv::core {
 
-LlenadoEntero::LlenadoEntero(ui::Forma& forma) {
+LlenadoEntero::LlenadoEntero(ui::Forma& forma) { Toma(forma); }
+
+LlenadoEntero::LlenadoEntero(ui::Forma& forma, ui::OptionButton* anterior, ui::OptionButton& nueva) {
+  try {
+    Toma(forma);
+  } catch (...) {
+    const QSignalBlocker sinEventosNueva(&nueva);
+    nueva.SetValue(false);
+    if (anterior) {
+      const QSignalBlocker sinEventos(anterior);
+      anterior->SetValue(true);
+    }
+    throw;
+  }
+}
+
+void LlenadoEntero::Toma(ui::Forma& forma) {
   db::Database& base = G().gdbBase;
   if (base.IsOpen()) {
     lectura_ = std::make_unique<db::Transaccion>(base);

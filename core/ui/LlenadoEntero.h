@@ -13,7 +13,8 @@
 
 namespace zqv::ui {
 class Forma;
-}
+class OptionButton;
+}  // namespace zqv::ui
 
 namespace zqv::db {
 class Transaccion;
@@ -31,11 +32,17 @@ namespace zqv::core {
 class LlenadoEntero {
  public:
   explicit LlenadoEntero(ui::Forma& forma);
+  // The same before a window shows what option `nueva`, just chosen over `anterior` (null when none
+  // was), names: a file another program holds leaves `anterior` chosen again, without its Click, as
+  // the table on display stays.
+  LlenadoEntero(ui::Forma& forma, ui::OptionButton* anterior, ui::OptionButton& nueva);
   ~LlenadoEntero();
   LlenadoEntero(const LlenadoEntero&) = delete;
   LlenadoEntero& operator=(const LlenadoEntero&) = delete;
 
  private:
+  void Toma(ui::Forma& forma);
+
   std::unique_ptr<db::Transaccion> lectura_;
   QList<QPointer<ui::FlexGrid>> grids_;
   std::vector<ui::FlexGrid::Copia> copias_;

@@ -750,6 +750,8 @@ void frmSec3_22_temp::lstDescargas_Click() {
     lstDescargas_LostFocus();
     return;
   }
+  // The file is taken for reading before the discharge on display changes.
+  const core::LlenadoEntero llenado(*this);
   const QString entrada = lstDescargas->List(i);
   optDescargas->SetTag(entrada);
   optDescargas->SetCaption(QStringLiteral("Descarga:") + entrada);

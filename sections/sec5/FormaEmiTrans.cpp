@@ -252,7 +252,8 @@ void FormaEmiTrans::optTipoEmiTra_Click(int indice) {
                        *optTipoEmiTra[size_t(indice)]))
     return;
   // The file is taken for reading before anything of the table on display changes.
-  const core::LlenadoEntero llenado(*this);
+  const core::LlenadoEntero llenado(
+      *this, destinoElegido_ < 0 ? nullptr : optTipoEmiTra[size_t(destinoElegido_)], *optTipoEmiTra[size_t(indice)]);
   destinoElegido_ = indice;
   Aplica_Color_Destino(Color_Destino(indice));
   destino_ = Opcion_Destino(Indice_Categoria(categoria_), indice).clave;

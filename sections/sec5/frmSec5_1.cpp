@@ -219,6 +219,9 @@ void frmSec5_1::optTratam_Click(int Index) {
   if (!Confirma_Cambio(categoriaElegida_ < 0 ? nullptr : optTratam[size_t(categoriaElegida_)],
                        *optTratam[size_t(Index)]))
     return;
+  // The file is taken for reading before the table on display changes.
+  const core::LlenadoEntero llenado(
+      *this, categoriaElegida_ < 0 ? nullptr : optTratam[size_t(categoriaElegida_)], *optTratam[size_t(Index)]);
   categoriaElegida_ = Index;
   core::Globales& g = G();
   Cambia_Color_Categoria(kCategoriasSec5_1[Index].color);

@@ -102,6 +102,9 @@ void frmSec5_42::optTratam_Click(int Index) {
   if (Index < 0 || Index > 7) return;
   if (!Confirma_Cambio(tipoElegido_ < 0 ? nullptr : optTratam[size_t(tipoElegido_)], *optTratam[size_t(Index)]))
     return;
+  // The file is taken for reading before the table on display changes.
+  const core::LlenadoEntero llenado(*this, tipoElegido_ < 0 ? nullptr : optTratam[size_t(tipoElegido_)],
+                                    *optTratam[size_t(Index)]);
   tipoElegido_ = Index;
   msTipo = QString::fromLatin1(Tipos_Tratamiento()[Index].codigo);
   Cambia_Color_Tipo(long(Tipos_Tratamiento()[Index].color));

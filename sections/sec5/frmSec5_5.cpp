@@ -195,6 +195,9 @@ void frmSec5_5::optTipo_Click(int Index) {
   if (!core::Confirma_Cambio_Opcion(cambios_, tipoElegido_ < 0 ? nullptr : optTipo[size_t(tipoElegido_)],
                                     *optTipo[size_t(Index)], [this] { cmdGuardar_Click(); }))
     return;
+  // The file is taken for reading before the table on display changes.
+  const core::LlenadoEntero llenado(*this, tipoElegido_ < 0 ? nullptr : optTipo[size_t(tipoElegido_)],
+                                    *optTipo[size_t(Index)]);
   tipoElegido_ = Index;
   contenido_ = kContenidos55[Index];
   Aplica_Color_Contenido(kTipos[Index].color);

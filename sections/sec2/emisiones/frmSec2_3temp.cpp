@@ -209,6 +209,8 @@ void frmSec2_3temp::imgBoton_Click(int indice) {
   Oculta_Controles_Edicion();
   // The save stores the rows under the pollutant shown, so the question comes before it changes.
   if (!tipoCont.isEmpty() && !Pregunta_Cambios()) return;
+  // The file is taken for reading before the table on display changes.
+  const core::LlenadoEntero llenado(*this);
   fmeTipoCont->SetTag(QString::number(indice));
   for (int i = 0; i < 9; ++i) {
     QFont letra = imgBoton[i]->font();
