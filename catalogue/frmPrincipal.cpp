@@ -389,9 +389,10 @@ void frmPrincipal::Reintenta_Lectura() {
     reintento_.stop();
     return;
   }
-  // Never under a message or a command that runs, nor while the window goes: only once the
-  // file is free, since the reading would otherwise wait for it with the window still.
-  if (Ignora_Usuario() || QApplication::activeModalWidget() || !G().gdbBase.Escritura_Libre()) return;
+  // Never under a message, a command that runs or the restore window, nor while the window goes:
+  // only once the file is free, since the reading would otherwise wait for it with the window still.
+  if (Ignora_Usuario() || !isVisible() || QApplication::activeModalWidget() || !G().gdbBase.Escritura_Libre())
+    return;
   try {
     Lee_Base();
   } catch (const std::exception& e) {
@@ -833,6 +834,8 @@ void frmPrincipal::Elimina_Reporte() {
     return;
 
   const bool eliminado = Atiende([&] {
+    // The look for a free file waits for the deletion's end.
+    zqv::ui::FormaOcupada ocupada(*this);
     rsReportes->SetAbsolutePosition(mshGrid->Row() - 1);
     g.gsReporte[1] = core::Texto_Campo((*rsReportes)[QStringLiteral("esta_nra")]);
     g.gsReporte[0] = core::Busca_Valor(
