@@ -385,7 +385,7 @@ void frmPrincipal::Enfoca_Primer_Comando() {
 }
 
 void frmPrincipal::Reintenta_Lectura() {
-  if (!basePendiente_) {
+  if (!basePendiente_ && !listaPendiente_) {
     reintento_.stop();
     return;
   }
@@ -467,7 +467,7 @@ void frmPrincipal::Form_Unload(int& Cancel) {
     saliendo_ = false;
     mshGrid->setEnabled(true);
     CboAnioCaptura->SetEnabled(true);
-    if (basePendiente_) reintento_.start();
+    if (basePendiente_ || listaPendiente_) reintento_.start();
   }
 }
 
@@ -635,7 +635,14 @@ void frmPrincipal::Llena_Forma_Inicio() {
   } catch (...) {
     rsReportes.reset();
   }
-  rsReportes = Abre_Lista_Reportes(G().gdbBase);
+  // The list the window shows has no recordset behind it until it is read whole.
+  listaPendiente_ = true;
+  try {
+    rsReportes = Abre_Lista_Reportes(G().gdbBase);
+  } catch (const std::exception& e) {
+    if (zqv::db::FallaDe(e) != zqv::db::FallaArchivo::Ninguna) reintento_.start();
+    throw;
+  }
   if (Hay_Reportes()) {
     rsReportes->MoveFirst();
     Llena_Grid();
