@@ -390,13 +390,14 @@ void frmPrincipal::Enfoca_Primer_Comando() {
 }
 
 void frmPrincipal::Reintenta_Lectura() {
-  if (!basePendiente_) {
+  if (!basePendiente_ && !listaPendiente_) {
     reintento_.stop();
     return;
   }
-  // Never under a message or a command that runs, nor while the window goes: only once the
-  // file is free, since the reading would otherwise wait for it with the window still.
-  if (Ignora_Usuario() || QApplication::activeModalWidget() || !G().gdbBase.Escritura_Libre()) return;
+  // Never under a message, a command that runs or the restore window, nor while the window goes:
+  // only once the file is free, since the reading would otherwise wait for it with the window still.
+  if (Ignora_Usuario() || !isVisible() || QApplication::activeModalWidget() || !G().gdbBase.Escritura_Libre())
+    return;
   try {
     Lee_Base();
   } catch (const std::exception& e) {
@@ -471,7 +472,7 @@ void frmPrincipal::Form_Unload(int& Cancel) {
     saliendo_ = false;
     mshGrid->setEnabled(true);
     CboAnioCaptura->SetEnabled(true);
-    if (basePendiente_) reintento_.start();
+    if (basePendiente_ || listaPendiente_) reintento_.start();
   }
 }
 
@@ -639,7 +640,14 @@ void frmPrincipal::Llena_Forma_Inicio() {
   } catch (...) {
     rsReportes.reset();
   }
-  rsReportes = Abre_Lista_Reportes(G().gdbBase);
+  // The list the window shows has no recordset behind it until it is read whole.
+  listaPendiente_ = true;
+  try {
+    rsReportes = Abre_Lista_Reportes(G().gdbBase);
+  } catch (const std::exception& e) {
+    if (zqv::db::FallaDe(e) != zqv::db::FallaArchivo::Ninguna) reintento_.start();
+    throw;
+  }
   if (Hay_Reportes()) {
     rsReportes->MoveFirst();
     Llena_Grid();
@@ -843,6 +851,8 @@ void frmPrincipal::Elimina_Reporte() {
     return;
 
   const bool eliminado = Atiende([&] {
+    // The look for a free file waits for the deletion's end.
+    zqv::ui::FormaOcupada ocupada(*this);
     rsReportes->SetAbsolutePosition(mshGrid->Row() - 1);
     g.gsReporte[1] = core::Texto_Campo((*rsReportes)[QStringLiteral("esta_nra")]);
     g.gsReporte[0] = core::Busca_Valor(

@@ -51,7 +51,8 @@ class frmPrincipal : public zqv::ui::Forma {
   // Fills the list from the open report recordset, which must hold at least one report.
   void Llena_Grid();
   // Reads the stored reports again and refills the list and the command state; with none the
-  // list keeps what it showed. Database errors pass to the caller.
+  // list keeps what it showed. Database errors pass to the caller, and the list is then read
+  // again once the file is free or at the user's next command.
   void Llena_Forma_Inicio();
   // Closes every window and the database and ends the program; false, with everything as it was,
   // when a window keeps its unsaved edits. A database that will not close does not stop the end.
