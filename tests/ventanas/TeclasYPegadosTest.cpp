@@ -3,17 +3,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 
+#include "catalogue/frmPrincipal.h"
+#include "catalogue/frmReloj.h"
 #include "core/Globales.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 #include "registration/frm_reg3.h"
 #include "sections/sec5/frmSec5_5.h"
 #include "sections/sec5/frmSec5_5Pop1.h"
+#include "tests/support/Herramientas.h"
+#include "tests/ventanas/EntradaReal.h"
+#include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
@@ -88,6 +97,52 @@ TEST_F(TeclasYPegados, UnPegadoDeVariasLineasEnUnaCajaSeRechazaEntero) {
   Tecla(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(obreros->Text(), Q("12"));
   Cierra(pagina);
+}
+
+// The start window's year box, with real keys and the X clipboard: a letter typed there is refused
+// with what the box takes, a paste holding one is refused whole, and 40,000 figures pasted are
+// refused at once with the box's length. "20x7" went in as typed, to be met only by "Nueva ZQV".
+TEST_F(TeclasYPegados, ElAnioDelInicioSoloTomaCuatroCifras) {
+  real::PortapapelesX portapapeles;
+  if (const QString falta = portapapeles.Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  auto* reloj = catalogo::frmReloj::Actual();
+  ASSERT_TRUE(reloj);
+  real::Clic(reloj->imgComando(0));
+  catalogo::frmPrincipal* inicio = nullptr;
+  ASSERT_TRUE(Hasta([&] {
+    inicio = catalogo::frmPrincipal::Actual();
+    return inicio && inicio->isVisible() && inicio->transP >= 255;
+  }));
+  ui::ComboBox& anio = *inicio->CboAnioCaptura;
+  real::Clic(anio.lineEdit());
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  servicio->OlvidaMensajes();
+  Escribe(Q("20x7"));
+  EXPECT_EQ(anio.Text(), Q("207"));
+  EXPECT_TRUE(servicio->Mensajes().join(u'|').contains(Q("\"x\" no se admite en este campo")))
+      << servicio->Mensajes().join(u'|').toStdString();
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  Escribe(Q("2024"));
+  ASSERT_EQ(anio.Text(), Q("2024"));
+
+  ASSERT_TRUE(portapapeles.Copia(Q("x7")));
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  servicio->OlvidaMensajes();
+  Tecla(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(anio.Text(), Q("2024"));
+  EXPECT_TRUE(servicio->Mensajes().join(u'|').contains(Q("\"x\" no se admite en este campo")))
+      << servicio->Mensajes().join(u'|').toStdString();
+
+  ASSERT_TRUE(portapapeles.Copia(QString(40000, u'2')));
+  Tecla(Qt::Key_A, Qt::ControlModifier);
+  servicio->OlvidaMensajes();
+  QElapsedTimer reloj40;
+  reloj40.start();
+  Tecla(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_LT(reloj40.elapsed(), 20000);
+  EXPECT_EQ(anio.Text(), Q("2024"));
+  EXPECT_EQ(servicio->Mensajes().join(u'|'),
+            Q("Este campo admite a lo más 4 caracteres; con el texto pegado tendría 40000. No se pegó."));
 }
 
 }  // namespace
