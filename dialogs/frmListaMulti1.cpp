@@ -112,7 +112,7 @@ QString frmListaMulti1::Motivo_Lista_Vacia() const {
   if ((f == QLatin1String("frmSec1_2") && col == 6) || f == QLatin1String("frmSec1_3"))
     return QStringLiteral("Elija primero el estado físico");
   if (f == QLatin1String("frmSec2_12"))
-    return QStringLiteral("Registre en la tabla 2.1.1 los equipos de combustión de los procesos");
+    return QStringLiteral("Registre en la tabla 2.1.1 los equipos con emisión conducida");
   return DialogoLista::Motivo_Lista_Vacia();
 }
 

@@ -115,7 +115,7 @@ void frmSec4_1A::Construye_Controles() {
   lblTitulo1->setFont(negrita);
   lblTitulo1->Move(120, 60, 14500, 285);
   Line1 = new ui::Line(this, QStringLiteral("Line1"));
-  Line1->SetPuntos(120, 360, 14640, 360);
+  Line1->SetPuntos(120, 330, 14640, 330);
   lblTitulo4 = new ui::Label(this, QStringLiteral("lblTitulo4"));
   lblTitulo4->SetWordWrap(true);
   lblTitulo4->SetCaption(
@@ -126,7 +126,8 @@ void frmSec4_1A::Construye_Controles() {
                      "servicios de empresas autorizadas para el manejo de residuos peligrosos (Art. 151 BIS "
                      "de la LGEEPA y Art.10 "
                      "del Reglamento de la LGEEPA en Materia de Residuos Peligrosos)."));
-  lblTitulo4->Move(120, 420, 14500, 480);
+  // Three lines of the form's font, between the title's line and the grid.
+  lblTitulo4->Move(120, 360, 14500, 585);
 
   mshGrid = new FlexGrid(this);
   mshGrid->setObjectName(QStringLiteral("mshGrid"));

@@ -1,3 +1,5 @@
+#include "catalogue/ReparacionesBase.h"
+#include "core/Globales.h"
 #include "dialogs/frmCatNOM052.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -10,6 +12,24 @@ namespace zqv::pruebas {
 namespace {
 
 using dialogos::frmCatNOM052;
+
+// A choice of the browser's lists as a click makes it, by the beginning of its entry.
+void Elige(ui::ComboBox* caja, const QString& inicio) {
+  for (int i = 0; i < caja->ListCount(); ++i)
+    if (caja->List(i).startsWith(inicio)) {
+      caja->SetListIndex(i);
+      return;
+    }
+  ADD_FAILURE() << "sin " << inicio.toStdString();
+}
+void EligeResiduo(ui::ListBox* lista, const QString& clave) {
+  for (int i = 0; i < lista->ListCount(); ++i)
+    if (lista->List(i).startsWith(QLatin1Char('[') + clave + QLatin1Char(']'))) {
+      lista->SetListIndex(i);
+      return;
+    }
+  ADD_FAILURE() << "sin " << clave.toStdString();
+}
 
 // Catalogue rows of the test's own, so the cases do not depend on the shipped contents.
 class CatNOM052 : public Dialogos {
@@ -59,22 +79,6 @@ class CatNOM052 : public Dialogos {
     forma.mshGrid->SetRow(1);
     forma.mshGrid->SetCol(3);
     return frmCatNOM052::Abre(forma, *forma.mshGrid, marcas);
-  }
-  static void Elige(ui::ComboBox* caja, const QString& inicio) {
-    for (int i = 0; i < caja->ListCount(); ++i)
-      if (caja->List(i).startsWith(inicio)) {
-        caja->SetListIndex(i);
-        return;
-      }
-    ADD_FAILURE() << "sin " << inicio.toStdString();
-  }
-  static void EligeResiduo(ui::ListBox* lista, const QString& clave) {
-    for (int i = 0; i < lista->ListCount(); ++i)
-      if (lista->List(i).startsWith(QLatin1Char('[') + clave + QLatin1Char(']'))) {
-        lista->SetListIndex(i);
-        return;
-      }
-    ADD_FAILURE() << "sin " << clave.toStdString();
   }
   QString Marcas() const {
     QString s;
@@ -188,6 +192,43 @@ TEST_F(CatNOM052, EnterAvanzaAlLlamadorYActivarloCierraConservandoLaEleccion) {
   EXPECT_FALSE(c->Cargada());
   EXPECT_EQ(forma.mshGrid->Col(), 3);
   EXPECT_EQ(Marcas(), "X--XX----");  // PM2's C added to the marks already set
+}
+
+// The shipped database as an earlier build left it: its waste catalogue lacks the generic types
+// A2 and S2 and the wastes under management plans. The start's repairs give them back, and the
+// browser's picks of them are written into the cell.
+class CatalogoAnterior : public Dialogos {
+ protected:
+  OrigenPrueba forma{QStringLiteral("frmSec4_3P2"), 18};
+};
+
+TEST_F(CatalogoAnterior, ElArranqueAgregaLasClavesYElBuscadorLasEscribe) {
+  Inserta(QStringLiteral("DELETE FROM CATRP WHERE ctrp_id_rp IN ('A2', 'S2', 'PM1', 'PM2', 'PM3', 'PM4')"), {});
+  catalogo::Repara_Base_De_Datos(core::G().gdbBase);
+  struct Caso {
+    const char* catalogo;
+    const char* filtro;  // the second list's choice, "" when the catalogue lists its wastes at once
+    const char* clave;
+    const char* celda;
+  };
+  const Caso casos[] = {
+      {"4.9b", "", "PM1", "PM1: Aceites lubricantes usados"},
+      {"4.9b", "", "PM3", "PM3: Lámparas fluorescentes"},
+      {"4.9c", "Aceites", "A2", "A2: Aceites dieléctricos gastados"},
+      {"4.9c", "Solventes", "S2", "S2: Solventes no halogenados gastados"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    forma.mshGrid->SetRow(1);
+    forma.mshGrid->SetCol(3);
+    forma.mshGrid->SetText(QStringLiteral("A1: elegido antes"));
+    frmCatNOM052* b = frmCatNOM052::Abre(forma, *forma.mshGrid, true);
+    Elige(b->cboFiltro[0], QString::fromUtf8(c.catalogo));
+    if (*c.filtro) Elige(b->cboFiltro[1], QString::fromUtf8(c.filtro));
+    EligeResiduo(b->lstListaRP, QString::fromUtf8(c.clave));
+    EXPECT_EQ(forma.Celda(1, 3), QString::fromUtf8(c.celda));
+    b->Unload();
+  }
 }
 
 }  // namespace

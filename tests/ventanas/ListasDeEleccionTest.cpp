@@ -283,6 +283,23 @@ class ListaDeCadaVentana : public ListasDeEleccion, public ::testing::WithParamI
     }
   }
 
+  // Each cell of the first row of the window's visible grids, once the window has what it waits
+  // for ticked, while the window and the grid stand.
+  void Con_Cada_Celda(QPointer<ui::Forma> forma,
+                      const std::function<void(QPointer<ui::FlexGrid> grid, int fila, int col)>& celda) {
+    Elige_Opciones(forma);
+    if (!forma || !forma->Cargada()) return;
+    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
+      QPointer<ui::FlexGrid> grid(g);
+      if (!grid->isVisible()) continue;
+      const int fila = grid->FixedRows();
+      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
+        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
+        celda(grid, fila, c);
+      }
+    }
+  }
+
   // Windows with lists where the walk has nothing to choose: their cells open lists of ticks or
   // of several choices (a click there ticks, a double click chooses nothing), or, on the shipped
   // database, lists of a single entry. Every other window with lists must let the walk choose.
@@ -320,35 +337,27 @@ TEST_P(ListaDeCadaVentana, DobleClicOClicYEnterGuardanLaEntradaElegida) {
   int elegidas = 0;
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     conListas = Tiene_Listas(*forma);
-    Elige_Opciones(forma);
-    if (!forma || !forma->Cargada()) return;
-    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
-      QPointer<ui::FlexGrid> grid(g);
-      if (!grid->isVisible()) continue;
-      const int fila = grid->FixedRows();
-      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
-        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
-        for (Modo modo : {Modo::DobleClic, Modo::ClicYEnter, Modo::FlechasYEnter}) {
-          // A picker hides once a click has chosen in it.
-          if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
-          const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
-                                        .arg(nombre, grid->objectName())
-                                        .arg(c)
-                                        .arg(modo == Modo::DobleClic     ? QStringLiteral("doble clic")
-                                             : modo == Modo::ClicYEnter ? QStringLiteral("clic y Enter")
-                                                                        : QStringLiteral("flechas y Enter"))
-                                        .toStdString();
-          const QString texto = grid->TextMatrix(fila, c);
-          const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
-          bool hecho = false;
-          const QString falla = Elige_En_Celda(forma, *grid, fila, c, modo, hecho);
-          elegidas += hecho ? 1 : 0;
-          if (hecho) Foto(QStringLiteral("lista_%1_%2_%3").arg(nombre).arg(c).arg(int(modo)));
-          EXPECT_EQ(falla.toStdString(), "") << donde;
-          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
-        }
+    Con_Cada_Celda(forma, [&](QPointer<ui::FlexGrid> grid, int fila, int c) {
+      for (Modo modo : {Modo::DobleClic, Modo::ClicYEnter, Modo::FlechasYEnter}) {
+        // A picker hides once a click has chosen in it.
+        if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
+        const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
+                                      .arg(nombre, grid->objectName())
+                                      .arg(c)
+                                      .arg(modo == Modo::DobleClic     ? QStringLiteral("doble clic")
+                                           : modo == Modo::ClicYEnter ? QStringLiteral("clic y Enter")
+                                                                      : QStringLiteral("flechas y Enter"))
+                                      .toStdString();
+        const QString texto = grid->TextMatrix(fila, c);
+        const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
+        bool hecho = false;
+        const QString falla = Elige_En_Celda(forma, *grid, fila, c, modo, hecho);
+        elegidas += hecho ? 1 : 0;
+        if (hecho) Foto(QStringLiteral("lista_%1_%2_%3").arg(nombre).arg(c).arg(int(modo)));
+        EXPECT_EQ(falla.toStdString(), "") << donde;
+        if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
       }
-    }
+    });
     RecordProperty("elegidas", elegidas);
     std::cout << nombre.toStdString() << ": " << elegidas << " elecciones\n";
   });
@@ -396,109 +405,101 @@ TEST_P(ListaDeCadaVentana, EnterEnUnaListaDeMarcasEligeLaResaltadaYUnaVaciaDiceP
   // stored rows open the lists that follow another cell of the row.
   const auto recorre = [&](QPointer<ui::Forma> forma) {
     if (!dynamic_cast<dialogos::OrigenLista*>(forma.data())) return;
-    Elige_Opciones(forma);
-    if (!forma || !forma->Cargada()) return;
-    for (ui::FlexGrid* g : forma->findChildren<ui::FlexGrid*>()) {
-      QPointer<ui::FlexGrid> grid(g);
-      if (!grid->isVisible()) continue;
-      const int fila = grid->FixedRows();
-      for (int c = grid->FixedCols(); grid && forma && forma->Cargada() && c < grid->Cols(); ++c) {
-        if (grid->ColWidth(c) <= 0 || grid->Rows() <= fila || !grid->isVisible()) continue;
-        QString tecla;  // the opening key of the second pass, found in the first
-        for (int paso = 0; paso < 2; ++paso) {
-          if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
-          const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
-                                        .arg(nombre, grid->objectName())
-                                        .arg(c)
-                                        .arg(paso == 0 ? QStringLiteral("flechas y Enter")
-                                                       : QStringLiteral("tecla «%1» y Enter").arg(tecla))
-                                        .toStdString();
-          const QString texto = grid->TextMatrix(fila, c);
-          const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
-          // A stored row's cell as a new row's: nothing chosen in it yet, the rest of the row as
-          // stored (a storage form's list follows the row's physical state).
-          grid->SetTextMatrix(fila, c, QString());
-          real::Clic_Celda(*grid, fila, c);
-          if (!forma || !forma->Cargada() || !grid->hasFocus() || grid->Row() != fila || grid->Col() != c) {
-            if (grid) grid->SetTextMatrix(fila, c, texto);
-            break;
-          }
-          if (paso == 0)
-            real::Tecla(Qt::Key_Return);
-          else
-            real::Escribe(tecla);
-          ListaDeDialogo abierta;
-          Hasta([&] { return forma && (abierta = Dialogo_Abierto(emergentes, Emergentes_Visibles(forma))).lista; },
-                2000);
-          if (!abierta.lista || !forma) {
-            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
-            break;
-          }
-          ui::ListBox& lista = *abierta.lista;
-          if (lista.ListCount() == 0) {
-            ++revisadas;
-            EXPECT_TRUE(Dice_Por_Que(*abierta.dialogo, lista)) << donde << ": la lista se abrió vacía sin decir por qué";
-            Foto(QStringLiteral("lista_vacia_%1_%2").arg(nombre).arg(c));
-            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
-            break;
-          }
-          if (lista.Style() != ui::vbListBoxCheckbox || lista.SelCount() > 0) {
-            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
-            break;
-          }
-          const int n = lista.ListCount();
-          if (paso == 0) {
-            // Down to the third entry (or the last one of a shorter list).
-            const int meta = std::min(2, n - 1);
-            for (int k = 0; k <= n && abierta.lista && lista.ListIndex() != meta; ++k) {
-              const int antes = lista.ListIndex();
-              real::Tecla(antes < meta ? Qt::Key_Down : Qt::Key_Up);
-              if (!abierta.lista || lista.ListIndex() == antes) break;
-            }
-            // The next pass types the first letter of another entry's code on the cell.
-            for (int i = n - 1; i >= 0 && tecla.isEmpty(); --i)
-              if (const QString clave = dialogos::DialogoLista::Clave_De_Entrada(lista.List(i) + u' ');
-                  i != meta && !clave.isEmpty() && clave.at(0).isLetterOrNumber())
-                tecla = clave.left(1);
-          } else if (lista.ListIndex() < 0 ||
-                     !lista.List(lista.ListIndex()).startsWith(tecla, Qt::CaseInsensitive)) {
-            ADD_FAILURE() << donde << ": la tecla no llevó la lista a una entrada que empiece por ella";
-            Restablece(forma, *grid, fila, c, texto, emergentes);
-            break;
-          }
-          if (!abierta.lista || lista.ListIndex() < 0) {
-            ADD_FAILURE() << donde << ": ninguna entrada resaltada";
-            if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
-            break;
-          }
-          const QString entrada = lista.List(lista.ListIndex());
-          const QList<QLineEdit*> cajasAntes = Cajas_De_Texto();
-          real::Tecla(Qt::Key_Return);
-          ++revisadas;
-          if (!forma || !forma->Cargada() || !grid) {
-            ADD_FAILURE() << donde << ": la ventana se cerró";
-            return;
-          }
-          QString celda = grid->TextMatrix(fila, c);
-          bool conTexto = false;
-          for (QLineEdit* caja : Cajas_De_Texto())
-            if (!cajasAntes.contains(caja) && caja->isEnabled() && caja->hasFocus()) {
-              real::Escribe(QStringLiteral("Prueba"));
-              real::Tecla(Qt::Key_Return);
-              conTexto = true;
-              break;
-            }
-          if (!forma || !forma->Cargada() || !grid) return;
-          celda = grid->TextMatrix(fila, c);
-          Foto(QStringLiteral("lista_marcas_%1_%2_%3").arg(nombre).arg(c).arg(paso));
-          EXPECT_TRUE(Celda_Con_Entrada(celda, entrada) && (!conTexto || celda.contains(QStringLiteral("Prueba"))))
-              << donde << ": se resaltó «" << entrada.trimmed().toStdString() << "» y la celda tiene «"
-              << celda.toStdString() << "»";
-          Restablece(forma, *grid, fila, c, texto, emergentes);
-          if (tecla.isEmpty()) break;
+    Con_Cada_Celda(forma, [&](QPointer<ui::FlexGrid> grid, int fila, int c) {
+      QString tecla;  // the opening key of the second pass, found in the first
+      for (int paso = 0; paso < 2; ++paso) {
+        if (!grid || !forma || !forma->Cargada() || !grid->isVisible()) break;
+        const std::string donde = QStringLiteral("%1 %2 columna %3, %4")
+                                      .arg(nombre, grid->objectName())
+                                      .arg(c)
+                                      .arg(paso == 0 ? QStringLiteral("flechas y Enter")
+                                                     : QStringLiteral("tecla «%1» y Enter").arg(tecla))
+                                      .toStdString();
+        const QString texto = grid->TextMatrix(fila, c);
+        const QList<QWidget*> emergentes = Emergentes_Visibles(forma);
+        // A stored row's cell as a new row's: nothing chosen in it yet, the rest of the row as
+        // stored (a storage form's list follows the row's physical state).
+        grid->SetTextMatrix(fila, c, QString());
+        real::Clic_Celda(*grid, fila, c);
+        if (!forma || !forma->Cargada() || !grid->hasFocus() || grid->Row() != fila || grid->Col() != c) {
+          if (grid) grid->SetTextMatrix(fila, c, texto);
+          break;
         }
+        if (paso == 0)
+          real::Tecla(Qt::Key_Return);
+        else
+          real::Escribe(tecla);
+        ListaDeDialogo abierta;
+        Hasta([&] { return forma && (abierta = Dialogo_Abierto(emergentes, Emergentes_Visibles(forma))).lista; },
+              2000);
+        if (!abierta.lista || !forma) {
+          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+          break;
+        }
+        ui::ListBox& lista = *abierta.lista;
+        if (lista.ListCount() == 0) {
+          ++revisadas;
+          EXPECT_TRUE(Dice_Por_Que(*abierta.dialogo, lista)) << donde << ": la lista se abrió vacía sin decir por qué";
+          Foto(QStringLiteral("lista_vacia_%1_%2").arg(nombre).arg(c));
+          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+          break;
+        }
+        if (lista.Style() != ui::vbListBoxCheckbox || lista.SelCount() > 0) {
+          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+          break;
+        }
+        const int n = lista.ListCount();
+        if (paso == 0) {
+          // Down to the third entry (or the last one of a shorter list).
+          const int meta = std::min(2, n - 1);
+          for (int k = 0; k <= n && abierta.lista && lista.ListIndex() != meta; ++k) {
+            const int antes = lista.ListIndex();
+            real::Tecla(antes < meta ? Qt::Key_Down : Qt::Key_Up);
+            if (!abierta.lista || lista.ListIndex() == antes) break;
+          }
+          // The next pass types the first letter of another entry's code on the cell.
+          for (int i = n - 1; i >= 0 && tecla.isEmpty(); --i)
+            if (const QString clave = dialogos::DialogoLista::Clave_De_Entrada(lista.List(i) + u' ');
+                i != meta && !clave.isEmpty() && clave.at(0).isLetterOrNumber())
+              tecla = clave.left(1);
+        } else if (lista.ListIndex() < 0 ||
+                   !lista.List(lista.ListIndex()).startsWith(tecla, Qt::CaseInsensitive)) {
+          ADD_FAILURE() << donde << ": la tecla no llevó la lista a una entrada que empiece por ella";
+          Restablece(forma, *grid, fila, c, texto, emergentes);
+          break;
+        }
+        if (!abierta.lista || lista.ListIndex() < 0) {
+          ADD_FAILURE() << donde << ": ninguna entrada resaltada";
+          if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
+          break;
+        }
+        const QString entrada = lista.List(lista.ListIndex());
+        const QList<QLineEdit*> cajasAntes = Cajas_De_Texto();
+        real::Tecla(Qt::Key_Return);
+        ++revisadas;
+        if (!forma || !forma->Cargada() || !grid) {
+          ADD_FAILURE() << donde << ": la ventana se cerró";
+          return;
+        }
+        QString celda = grid->TextMatrix(fila, c);
+        bool conTexto = false;
+        for (QLineEdit* caja : Cajas_De_Texto())
+          if (!cajasAntes.contains(caja) && caja->isEnabled() && caja->hasFocus()) {
+            real::Escribe(QStringLiteral("Prueba"));
+            real::Tecla(Qt::Key_Return);
+            conTexto = true;
+            break;
+          }
+        if (!forma || !forma->Cargada() || !grid) return;
+        celda = grid->TextMatrix(fila, c);
+        Foto(QStringLiteral("lista_marcas_%1_%2_%3").arg(nombre).arg(c).arg(paso));
+        EXPECT_TRUE(Celda_Con_Entrada(celda, entrada) && (!conTexto || celda.contains(QStringLiteral("Prueba"))))
+            << donde << ": se resaltó «" << entrada.trimmed().toStdString() << "» y la celda tiene «"
+            << celda.toStdString() << "»";
+        Restablece(forma, *grid, fila, c, texto, emergentes);
+        if (tecla.isEmpty()) break;
       }
-    }
+    });
   };
   Con_Ventana(nombre, recorre);
   if (HasFatalFailure()) return;
