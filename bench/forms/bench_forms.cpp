@@ -16,10 +16,11 @@
 // form's goals. Beside them it prints the memory the open form holds against twice what the
 // anchor holds (the memory informs, it does not decide).
 //
-//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]
+//   QT_QPA_PLATFORM=offscreen bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1] [--out ARCHIVO]
 //
 // --tablas measures only the forms of the tables named, on the same report (every table filled),
-// so that a form is timed alone as it is in the whole run.
+// so that a form is timed alone as it is in the whole run. --out keeps the database of the
+// largest report in ARCHIVO, to be opened in the program.
 //
 // Each figure is the best of its rounds. The rounds of a form lie a whole pass over the forms
 // apart, and each measure opens a fresh copy of the stored report: rounds run back to back met
@@ -712,12 +713,14 @@ int main(int argc, char** argv) {
   std::vector<int> tamanos = {2000, kFilasObjetivo, 32000};
   int rondas = 3;
   QStringList tablas;
+  QString copia;
   const bool bien = banco::Lee_Opciones(
       app.arguments(), {{QStringLiteral("--filas"), [&](const QString& v) { tamanos = banco::Lee_Tamanos(v); }},
                         {QStringLiteral("--rondas"), [&](const QString& v) { rondas = std::max(1, v.toInt()); }},
-                        {QStringLiteral("--tablas"), [&](const QString& v) { tablas = v.split(QLatin1Char(',')); }}});
+                        {QStringLiteral("--tablas"), [&](const QString& v) { tablas = v.split(QLatin1Char(',')); }},
+                        {QStringLiteral("--out"), [&](const QString& v) { copia = v; }}});
   if (!banco::Acepta_Tamanos(bien, &tamanos, true, "--filas",
-                             "bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1]"))
+                             "bench_forms [--filas 2000,8000,32000] [--rondas R] [--tablas 1.2,4.2.1] [--out ARCHIVO]"))
     return 2;
 
   ServicioBanco servicio;
@@ -847,6 +850,15 @@ int main(int argc, char** argv) {
     reportes.push_back(std::make_unique<Reporte_Lleno>());
     if (!prepara(filas, *reportes.back(), &error)) {
       std::fprintf(stderr, "No se pudo construir la base: %s\n", qPrintable(error));
+      return 1;
+    }
+  }
+  // The largest report kept for a run of the program itself (its database in an application
+  // folder), so that a form's open can be tried as the user meets it.
+  if (!copia.isEmpty()) {
+    QFile::remove(copia);
+    if (!QFile::copy(reportes.back()->Plantilla(), copia)) {
+      std::fprintf(stderr, "No se pudo copiar el reporte a %s\n", qPrintable(copia));
       return 1;
     }
   }
