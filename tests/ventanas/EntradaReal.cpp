@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include "platform/ui/FlexGrid.h"
@@ -284,6 +288,24 @@ void Doble_Clic(QWidget* w) {
 
 void Suelta_Boton() {
   if (Lista()) Suelta();
+}
+
+void Despliega(QComboBox* caja) {
+  if (!caja) return;
+  QStyleOptionComboBox estilo;
+  estilo.initFrom(caja);
+  estilo.editable = caja->isEditable();
+  Clic(caja, caja->style()->subControlRect(QStyle::CC_ComboBox, &estilo, QStyle::SC_ComboBoxArrow, caja).center());
+}
+
+bool Elige(QComboBox& caja, int i) {
+  Despliega(&caja);
+  QAbstractItemView& vista = *caja.view();
+  if (!Hasta([&] { return vista.isVisible(); })) return false;
+  const QModelIndex indice = vista.model()->index(i, caja.modelColumn(), vista.rootIndex());
+  vista.scrollTo(indice);
+  Clic(vista.viewport(), vista.visualRect(indice).center());
+  return Hasta([&] { return !vista.isVisible(); }) && caja.currentIndex() == i;
 }
 
 void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta) {

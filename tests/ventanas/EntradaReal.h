@@ -13,6 +13,7 @@
 #include <QString>
 #include <Qt>
 
+class QComboBox;
 class QWidget;
 
 namespace zqv::ui {
@@ -41,6 +42,12 @@ void Doble_Clic(QWidget* w);
 // event loop runs before the click's own release would come (the user's hand lets go while the
 // window is up).
 void Suelta_Boton();
+// A drop-down box's arrow clicked, as a hand drops its list down: the middle of a box laid over a
+// cell is where the cell was clicked, and a second click there so soon would be a double click.
+void Despliega(QComboBox* caja);
+// Entry `i` of a drop-down box chosen as a user chooses it: the list dropped by its arrow, then the
+// entry's row clicked. False when the list did not drop, or closed without the entry chosen.
+bool Elige(QComboBox& caja, int i);
 // A drag with the left button from one point of `w` to another, the pointer passing through a few
 // points between as a hand moves it.
 void Arrastra(QWidget* w, const QPoint& desde, const QPoint& hasta);

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 
 #include "core/Globales.h"
 #include "dialogs/DialogoLista.h"
@@ -188,14 +187,7 @@ class ListasDeEleccion : public ProgramaEnVentanas {
     Lista lista = Lista_Nueva(*forma, antes);
     if (!lista.vista) return {};
     if (lista.desplegable) {
-      // On its arrow, as a hand drops a list down: the middle of a box laid over the cell is where
-      // the cell was clicked, and a second click there so soon is a double click.
-      QStyleOptionComboBox estilo;
-      estilo.initFrom(lista.desplegable);
-      real::Clic(lista.desplegable,
-                 lista.desplegable->style()
-                     ->subControlRect(QStyle::CC_ComboBox, &estilo, QStyle::SC_ComboBoxArrow, lista.desplegable)
-                     .center());
+      real::Despliega(lista.desplegable);
       if (!Hasta([&] { return lista.vista && lista.vista->isVisible(); }, 5000)) return {};
     }
     // The arrows and Enter choose in the lists of the windows other windows open: a pop-up the

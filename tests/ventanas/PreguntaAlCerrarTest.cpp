@@ -5,14 +5,11 @@
 // The program's exit ("Salida" on the clock, or closing the main frame) keeps the same answers:
 // the program ends only when the window agreed to close, with the database as the user answered.
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QWindow>
 #include <optional>
 
@@ -136,24 +133,11 @@ class PreguntaAlCerrar : public ProgramaEnVentanas, public ::testing::WithParamI
     return {};
   }
 
-  // Another entry of a drop-down list: its arrow clicked, then the entry's row in the list that
-  // drops.
+  // Another entry of a drop-down list.
   QString Elige_En_Desplegable(ui::Forma& forma) {
     for (ui::ComboBox* c : forma.findChildren<ui::ComboBox*>()) {
       if (!real::A_La_Vista(c) || c->Style() == ui::vbComboSimple || c->count() < 2) continue;
-      const int antes = c->currentIndex();
-      const int elegida = antes == 1 ? 0 : 1;
-      QStyleOptionComboBox estilo;
-      estilo.initFrom(c);
-      estilo.editable = c->isEditable();
-      Clic(c, c->style()->subControlRect(QStyle::CC_ComboBox, &estilo, QStyle::SC_ComboBoxArrow, c).center());
-      QAbstractItemView& vista = *c->view();
-      if (!pruebas::Hasta([&] { return vista.window()->isVisible(); })) continue;
-      const QModelIndex indice = vista.model()->index(elegida, c->modelColumn(), vista.rootIndex());
-      vista.scrollTo(indice);
-      Clic(vista.viewport(), vista.visualRect(indice).center());
-      pruebas::Hasta([&] { return !vista.window()->isVisible(); });
-      if (c->currentIndex() != antes) return c->objectName();
+      if (real::Elige(*c, c->currentIndex() == 1 ? 0 : 1)) return c->objectName();
     }
     return {};
   }

@@ -127,15 +127,9 @@ class PrimerosPasos : public ProgramaEnVentanas {
     ASSERT_GE(i, 0) << "«" << texto.toStdString() << "» no está en la lista";
     Elige(caja, i);
   }
-  // Picks entry `i` of a drop-down box as a user does: a click opens it, a click on the entry.
+  // Picks entry `i` of a drop-down box as a user does.
   static void Elige(QComboBox& caja, int i) {
-    real::Clic(&caja);
-    QAbstractItemView& vista = *caja.view();
-    ASSERT_TRUE(Hasta([&] { return vista.isVisible(); }));
-    const QModelIndex indice = vista.model()->index(i, caja.modelColumn(), vista.rootIndex());
-    vista.scrollTo(indice);
-    real::Clic(vista.viewport(), vista.visualRect(indice).center());
-    ASSERT_TRUE(Hasta([&] { return !vista.isVisible(); }));
+    ASSERT_TRUE(real::Elige(caja, i)) << "no se eligió la entrada " << i << " de " << caja.objectName().toStdString();
   }
 };
 

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
 #include "dialogs/emergentes/EditorEmergente.h"
 #include "platform/ui/Forma.h"
+#include "tests/support/Espera.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/SincroniaX.h"
 
@@ -129,12 +131,20 @@ int ServicioUIVentanas::MsgBox(const QString& texto, int estilo, const QString& 
     if (!ticks.Llegan_A(kTicksVigia)) return;
     vigia.stop();
     if (alMostrar_) alMostrar_(*caja);
-    if (conEnter && caja->isActiveWindow())
+    // Answered as a user answers it: the hand that pressed what raised the box lets go, then
+    // presses Enter on it (the default answer) or clicks the box's button; a box without that
+    // button takes Escape.
+    QPointer<QMessageBox> abierta(caja);
+    real::Suelta_Boton();
+    if (!abierta) return;
+    if (conEnter && abierta->isActiveWindow())
       real::Tecla(Qt::Key_Return);
-    else if (QAbstractButton* boton = caja->button(BotonDe(respuesta)))
-      boton->click();
+    else if (QAbstractButton* boton = abierta->button(BotonDe(respuesta)))
+      real::Clic(boton);
+    else if (QApplication::activeWindow() == abierta)
+      real::Tecla(Qt::Key_Escape);
     else
-      caja->reject();
+      abierta->reject();
   });
   vigia.start();
   return ServicioUIQt::MsgBox(texto, estilo, titulo);
@@ -181,9 +191,29 @@ void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
   ServicioUIQt::MostrarModal(forma);
 }
 
-QString ServicioUIVentanas::GuardaArchivo(const ui::DialogoArchivo& d) {
-  if (!archivo_.isEmpty()) return archivo_;
-  if (!alGuardar_) return {};
+int ServicioUIVentanas::MenuEmergente(const QStringList& opciones, const QPoint& posicionGlobal) {
+  if (menus_.empty()) return -1;
+  const int indice = menus_.front();
+  menus_.pop_front();
+  // The menu the program shows, its entry clicked once it is up.
+  QTimer vigia;
+  vigia.setInterval(10);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible() || !menu->windowHandle() || !menu->windowHandle()->isExposed()) return;
+    vigia.stop();
+    const QList<QAction*> entradas = menu->actions();
+    if (indice < 0 || indice >= entradas.size())
+      menu->close();
+    else
+      real::Clic(menu, menu->actionGeometry(entradas[indice]).center());
+  });
+  vigia.start();
+  return ServicioUIQt::MenuEmergente(opciones, posicionGlobal);
+}
+
+QString ServicioUIVentanas::Con_Dialogo_Archivo(const std::function<void(QFileDialog&)>& usa,
+                                                const std::function<QString()>& muestra) {
   QTimer vigia;
   Alcance alcance;
   vigia.setInterval(10);
@@ -194,11 +224,32 @@ QString ServicioUIVentanas::GuardaArchivo(const ui::DialogoArchivo& d) {
     if (!dialogo || !alcance.Listo(*dialogo)) return;
     vigia.stop();
     QPointer<QFileDialog> abierto(dialogo);
-    alGuardar_(*dialogo);
+    usa(*dialogo);
     if (abierto && abierto->isVisible()) abierto->reject();
   });
   vigia.start();
-  return ServicioUIQt::GuardaArchivo(d);
+  return muestra();
+}
+
+std::function<void(QFileDialog&)> ServicioUIVentanas::Teclea_Archivo() const {
+  return [ruta = archivo_](QFileDialog& dialogo) {
+    QPointer<QFileDialog> abierto(&dialogo);
+    real::Tecla(Qt::Key_A, Qt::ControlModifier);
+    real::Escribe(ruta);
+    real::Tecla(Qt::Key_Return);
+    Hasta([&] { return !abierto || !abierto->isVisible(); });
+  };
+}
+
+QString ServicioUIVentanas::AbreArchivo(const ui::DialogoArchivo& d) {
+  if (archivo_.isEmpty()) return {};
+  return Con_Dialogo_Archivo(Teclea_Archivo(), [&] { return ServicioUIQt::AbreArchivo(d); });
+}
+
+QString ServicioUIVentanas::GuardaArchivo(const ui::DialogoArchivo& d) {
+  if (archivo_.isEmpty() && !alGuardar_) return {};
+  return Con_Dialogo_Archivo(archivo_.isEmpty() ? alGuardar_ : Teclea_Archivo(),
+                             [&] { return ServicioUIQt::GuardaArchivo(d); });
 }
 
 }  // namespace zqv::pruebas

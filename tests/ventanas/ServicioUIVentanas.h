@@ -1,9 +1,12 @@
 #pragma once
 // The UI service of the real-window tests: Qt's own message boxes, shown for real so that the
-// window system moves the activation to them, each answered once it is up by a button the test
-// chose (or by a rule that never saves, never deletes and never waits). Pickers, input boxes,
-// colours, menus, documents and printing answer at once without a window; modal forms are shown
-// for real and closed once they are up unless the test fills them. The program is never ended.
+// window system moves the activation to them, each answered once it is up by a click, through the
+// X server, on the button the test chose (or that a rule that never saves, never deletes and never
+// waits chooses). A pop-up menu the test chooses in is shown for real and its entry clicked the
+// same way, and a file dialog over a file the test chose takes the file's name typed into it.
+// Input boxes, colours, folders, documents and printing answer at once without a window; modal
+// forms are shown for real and closed once they are up unless the test fills them. The program is
+// never ended.
 #include <QPointer>
 #include <QStringList>
 #include <chrono>
@@ -71,12 +74,14 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   void ContestaPorDefecto(bool porDefecto) { porDefecto_ = porDefecto; }
   // Runs while a message box is up and active, just before it is answered.
   void AlMostrarMensaje(std::function<void(QMessageBox&)> revisa) { alMostrar_ = std::move(revisa); }
-  // The next pop-up menu chooses its entry `indice` (without one queued a menu chooses nothing).
+  // The next pop-up menu is shown and its entry `indice` clicked (without one queued a menu
+  // chooses nothing, and shows nothing).
   void EligeEnMenu(int indice) { menus_.push_back(indice); }
   // Runs while a modal form is up, just before it is closed (unless the function closed it).
   void AlMostrarModal(std::function<void(ui::Forma&)> usa) { alMostrarModal_ = std::move(usa); }
-  // While set, a save-file dialog is Qt's own, shown for real, and `usa` runs once it is up (the
-  // dialog is cancelled after it unless `usa` closed it); unset, the dialog answers no file at once.
+  // While set and no file is chosen (EligeArchivo), a save-file dialog is Qt's own, shown for real,
+  // and `usa` runs once it is up (the dialog is cancelled after it unless `usa` closed it); unset,
+  // the dialog answers no file at once.
   void AlMostrarGuardarArchivo(std::function<void(QFileDialog&)> usa) { alGuardar_ = std::move(usa); }
   // While set, an input box is the program's own, shown for real, and `usa` runs once it is up
   // (the box is cancelled after it unless `usa` closed it); unset, an input box is cancelled at once.
@@ -98,24 +103,29 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   ui::RespuestaEntrada InputBox(const QString& texto, const QString& titulo = {}, const QString& porDefecto = {},
                                 const ui::ReglaEntrada& regla = {}) override;
   void MostrarModal(ui::Forma& forma) override;
-  // The file a user picks in the file dialogs from now on, with no dialog on the screen; none by
-  // default (a save-file dialog then follows AlMostrarGuardarArchivo).
+  // The file a user picks in the file dialogs from now on: each dialog is Qt's own, shown for
+  // real, and the file's name is typed into it through the X server, then Enter. None by default:
+  // an open-file dialog then answers no file at once, a save-file dialog follows
+  // AlMostrarGuardarArchivo.
   void EligeArchivo(const QString& ruta) { archivo_ = ruta; }
-  QString AbreArchivo(const ui::DialogoArchivo&) override { return archivo_; }
+  QString AbreArchivo(const ui::DialogoArchivo& d) override;
   QString GuardaArchivo(const ui::DialogoArchivo& d) override;
   QString EligeCarpeta(const QString&, const QString& = {}) override { return {}; }
   bool EligeColor(long, long&) override { return false; }
-  int MenuEmergente(const QStringList&, const QPoint&) override {
-    if (menus_.empty()) return -1;
-    const int indice = menus_.front();
-    menus_.pop_front();
-    return indice;
-  }
+  int MenuEmergente(const QStringList& opciones, const QPoint& posicionGlobal) override;
   bool AbreDocumento(const QString&) override { return false; }
   bool ImprimeVentana(QWidget*) override { return false; }
   void Termina(int) override { ++terminaciones_; }
 
  private:
+  // Runs `muestra`, which shows a file dialog, and `usa` over the dialog once it is up; the dialog
+  // is cancelled after it unless `usa` closed it.
+  static QString Con_Dialogo_Archivo(const std::function<void(QFileDialog&)>& usa,
+                                     const std::function<QString()>& muestra);
+  // A user's answer to a file dialog: the chosen file's name typed over the name box's text, then
+  // Enter.
+  std::function<void(QFileDialog&)> Teclea_Archivo() const;
+
   ui::ServicioUI* previo_;
   std::deque<int> respuestas_;
   std::deque<int> menus_;
