@@ -182,11 +182,7 @@ std::optional<std::uint32_t> RegistroArchivo::LeeDword(const std::string& clave,
   return n;
 }
 
-void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& valor,
-                                   const std::string& texto) {
-  // A text that happens to begin like a number's mark keeps its own mark.
-  QString t = QString::fromStdString(texto);
-  if (t.startsWith(kMarcaDword) || t.startsWith(QLatin1String("sz:"))) t.prepend(QLatin1String("sz:"));
+void RegistroArchivo::Fija_Valor(const std::string& clave, const std::string& valor, const QString& t) {
   Cambia([&] {
     QSettings s(Actual(), QSettings::IniFormat);
     s.beginGroup(Grupo(clave));
@@ -196,15 +192,17 @@ void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& 
   });
 }
 
+void RegistroArchivo::EscribeTexto(const std::string& clave, const std::string& valor,
+                                   const std::string& texto) {
+  // A text that happens to begin like a number's mark keeps its own mark.
+  QString t = QString::fromStdString(texto);
+  if (t.startsWith(kMarcaDword) || t.startsWith(QLatin1String("sz:"))) t.prepend(QLatin1String("sz:"));
+  Fija_Valor(clave, valor, t);
+}
+
 void RegistroArchivo::EscribeDword(const std::string& clave, const std::string& valor, std::uint32_t numero) {
   const QString t = kMarcaDword + QString::number(numero);
-  Cambia([&] {
-    QSettings s(Actual(), QSettings::IniFormat);
-    s.beginGroup(Grupo(clave));
-    s.setValue(NombreValor(valor), t);
-    Escribe(s);
-    Espera(Grupo(clave) + QLatin1Char('/') + NombreValor(valor));
-  });
+  Fija_Valor(clave, valor, t);
 }
 
 void RegistroArchivo::BorraClave(const std::string& clave) {

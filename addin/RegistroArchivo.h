@@ -40,6 +40,8 @@ class RegistroArchivo : public Registro {
   QString Actual() const;
   // Notes the value the copy now holds under `clave` as one the written file must hold.
   void Espera(const QString& clave);
+  // Stores the stored form `t` of a value under `clave`/`valor`.
+  void Fija_Valor(const std::string& clave, const std::string& valor, const QString& t);
 
   QString archivo_;
   // While changes are pending: the scratch copy they are made in, the file as it was, and every

@@ -134,6 +134,12 @@ void Forma::Abandona_Carga() {
   }
   if (!vivo || !cargada_) return;
   descargando_ = false;
+  Sale_De_Cargadas();
+  emit Descargada();
+  if (liberar_) Libera();
+}
+
+void Forma::Sale_De_Cargadas() {
   cargada_ = false;
   g_cargadas.removeAll(this);
   if (g_activa == this) g_activa = nullptr;
@@ -143,8 +149,6 @@ void Forma::Abandona_Carga() {
   QuitaDeMarco();
   if (abridor_) abridor_->emergentes_.removeAll(this);
   abridor_ = nullptr;
-  emit Descargada();
-  if (liberar_) deleteLater();
 }
 
 void Forma::ColocaEnMarco() {
@@ -341,15 +345,7 @@ bool Forma::Descarga(int modo, bool consulta) {
   descargando_ = false;
   if (cancelar != 0) return false;
   const bool estaba = Visible();
-  cargada_ = false;
-  g_cargadas.removeAll(this);
-  if (g_activa == this) g_activa = nullptr;
-  if (keyPreview_) qApp->removeEventFilter(this);
-  if (sub_) sub_->hide();
-  hide();
-  QuitaDeMarco();
-  if (abridor_) abridor_->emergentes_.removeAll(this);
-  abridor_ = nullptr;
+  Sale_De_Cargadas();
   if (estaba) emit Oculta();
   emit Descargada();
   if (liberar_ && vivo) Libera();

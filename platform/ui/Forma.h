@@ -171,6 +171,9 @@ class Forma : public QWidget {
   void TerminaOcupacion();
   // Form_Load failed on the file: the window goes unasked, whatever its own unloading meets.
   void Abandona_Carga();
+  // What every unload does once the window goes: out of the loaded windows and the frame, hidden,
+  // and off its opener's pop-ups.
+  void Sale_De_Cargadas();
   // Unload's work; `consulta`: ConsultaCierre first (a pop-up whose opener was destroyed goes
   // unasked).
   bool Descarga(int modo, bool consulta);
