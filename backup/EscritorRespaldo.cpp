@@ -769,7 +769,8 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     r.sinCodigo = sinCodigo_;
   } catch (const std::exception& ex) {
     // What the file being written met (a disk without room), before the file is dropped.
-    const db::FallaArchivo delRespaldo = db::FallaDe(archivo.Motivo());
+    const sys::MotivoEscritura motivo = archivo.Motivo();
+    const db::FallaArchivo delRespaldo = db::FallaDe(motivo);
     destino_ = nullptr;
     bufer_.Trunca(0);
     descarta();
@@ -780,6 +781,9 @@ ResultadoRespaldo EscritorRespaldo::Genera(const QString& ruta) {
     if (r.falla == db::FallaArchivo::Ninguna && delRespaldo != db::FallaArchivo::Ninguna) {
       r.falla = delRespaldo;
       r.archivo = ruta;
+      // The details the window shows say a full disk in the program's words, not the system's.
+      if (motivo == sys::MotivoEscritura::Lleno)
+        r.descripcion = core::ErrorSistema::ErrorEntradaSalida(sys::Texto_Motivo(motivo, {})).Description();
     }
   }
   return r;

@@ -989,11 +989,8 @@ CopiaRespaldo Copia_Respaldo(const QString& origen, const QString& destino) {
   }
   r.falla = db::FallaDe(sys::Motivo_De_Error(error));
   // The details the window shows say a full disk in the program's words.
-  r.error =
-      QStringLiteral("No se pudo escribir el archivo %1: %2")
-          .arg(QDir::toNativeSeparators(destino),
-               r.falla == db::FallaArchivo::Lleno ? QStringLiteral("no hay espacio suficiente en el disco")
-                                                  : motivo);
+  r.error = QStringLiteral("No se pudo escribir el archivo %1: %2")
+                .arg(QDir::toNativeSeparators(destino), sys::Texto_Motivo(sys::Motivo_De_Error(error), motivo));
   return r;
 }
 

@@ -54,6 +54,10 @@ QString Texto_Sin_Espacio(const QString& que) {
   return QStringLiteral("No hay espacio suficiente en el disco para ") + que + QLatin1Char('.');
 }
 
+QString Texto_Motivo(MotivoEscritura motivo, const QString& delSistema) {
+  return motivo == MotivoEscritura::Lleno ? QStringLiteral("no hay espacio suficiente en el disco") : delSistema;
+}
+
 int Escribe_Todo(int fd, const char* datos, qint64 n) {
   while (n > 0) {
     const ssize_t k = ::write(fd, datos, size_t(std::min<qint64>(n, qint64(1) << 30)));

@@ -18,6 +18,10 @@ MotivoEscritura Motivo_De_Error(int codigo);
 // The words for a disk without room for `que` ("la base de datos", "el archivo …"), one sentence.
 QString Texto_Sin_Espacio(const QString& que);
 
+// The reason a write failed as a detail line tells it: a full disk in the program's words, any
+// other failure as the system gave it (`delSistema`).
+QString Texto_Motivo(MotivoEscritura motivo, const QString& delSistema);
+
 // Writes all `n` bytes to the open descriptor `fd`. 0 when all are written, else the errno of the
 // write that took nothing more.
 int Escribe_Todo(int fd, const char* datos, qint64 n);

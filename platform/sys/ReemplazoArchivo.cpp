@@ -21,10 +21,7 @@ bool ReemplazoArchivo::Escribe(const QByteArray& datos, QString* error) {
   };
   ArchivoNuevo nuevo(ruta_);
   // A disk that took only part of the file is named as full.
-  auto motivo = [&] {
-    return nuevo.Motivo() == MotivoEscritura::Lleno ? QStringLiteral("no hay espacio suficiente en el disco")
-                                                    : nuevo.errorString();
-  };
+  auto motivo = [&] { return Texto_Motivo(nuevo.Motivo(), nuevo.errorString()); };
   if (!nuevo.open(QIODevice::WriteOnly)) return falla(motivo());
   if (nuevo.write(datos) != datos.size() || !nuevo.Confirma(false)) return falla(motivo());
   // The earlier file steps aside under a name of its own in the same folder: a rename, so it

@@ -618,6 +618,8 @@ TEST_F(EscritorRespaldoTest, UnDiscoQueTomaParteDelArchivoEsUnDiscoLleno) {
   EXPECT_EQ(r.estado, ResultadoRespaldo::Falla);
   EXPECT_EQ(r.falla, db::FallaArchivo::Lleno) << r.descripcion.toStdString();
   EXPECT_EQ(r.archivo, anterior);
+  // The backup window's details show this line: the program's words, not the system's English.
+  EXPECT_EQ(r.descripcion.toStdString(), "Error de E/S en dispositivo: no hay espacio suficiente en el disco");
   // The writer's working file goes on a failure, as before; nothing is left beside it.
   EXPECT_FALSE(QFile::exists(anterior));
   EXPECT_EQ(QDir(disco.Ruta()).entryList(QDir::Files), QStringList{});
