@@ -1,12 +1,16 @@
 #include <memory>
 
+#include <QSignalBlocker>
+
 #include "core/Criterios.h"
+#include "core/ui/RecursosImagen.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextBox.h"
 #include "sections/sec1/tablas/DatosTablas.h"
 #include "sections/sec1/tablas/frmSec1_3.h"
 #include "tests/sections/sec1/tablas/TablasPrueba.h"
 #include "tests/support/CantidadesTecleadas.h"
+#include "tests/support/Tecleo.h"
 
 namespace zqv::pruebas {
 namespace {
@@ -159,6 +163,68 @@ TEST_F(Productos, UnaInsercionFallidaConservaLosRenglonesGuardados) {
   Guarda();
   EXPECT_EQ(Guardados(), QStringList{QStringLiteral("1|Viejo|NA|S|5|5|3")});
   EXPECT_EQ(f.mshGrid->TextMatrix(1, 1), QStringLiteral("Nuevo"));
+}
+
+// A save whose rows went in but whose criteria the database refused (a trigger of its own, no
+// failure of the file) stored nothing: the row typed over keeps its marks of an edit, never the
+// stored mark its reload inside the undone save gave it, the stored row stays and closing asks.
+TEST_F(Productos, UnGuardadoDeshechoPorLosCriteriosDejaLaEdicionMarcadaSinGuardar) {
+  sec1::Guarda_Productos_Base({{1, QStringLiteral("LINGOTE"), QStringLiteral("NA"), QStringLiteral("S"),
+                                QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("ton")},
+                               {2, QStringLiteral("VARILLA"), QStringLiteral("NA"), QStringLiteral("S"),
+                                QStringLiteral("COS"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("ton")}});
+  for (int n : {44, 45, 46, 47, 48}) Criterio(n);
+  for (const char* que : {"INSERT", "UPDATE"})
+    Base().Execute(QStringLiteral("CREATE TRIGGER prueba_%1 BEFORE %1 ON CRITREPORT BEGIN "
+                                  "SELECT RAISE(ABORT, 'prueba de criterio'); END")
+                       .arg(QLatin1String(que)),
+                   db::dbFailOnError);
+  const QStringList guardados = Guardados();
+  frmSec1_3& f = Abre();
+  ui::FlexGrid& g = *f.mshGrid;
+  // A cell's marks read without visiting it: no cell event runs the window's rules.
+  const auto marcas = [&g](int fila) {
+    const QSignalBlocker sinEventos(&g);
+    const int fila0 = g.Row(), col0 = g.Col();
+    g.SetRow(fila);
+    g.SetCol(1);
+    const long fondo = g.CellBackColor();
+    g.SetCol(0);
+    const QImage imagen = g.CellPicture().toImage();
+    g.SetRow(fila0);
+    g.SetCol(col0);
+    const QString marca = imagen.isNull()                                   ? QStringLiteral("sin marca")
+                          : imagen == core::Bitmap_Recurso(120).toImage() ? QStringLiteral("guardada")
+                          : imagen == core::Bitmap_Recurso(119).toImage() ? QStringLiteral("modificada")
+                                                                          : QStringLiteral("otra");
+    return (QString::number(fondo) + QStringLiteral(" ") + marca).toStdString();
+  };
+  const std::string guardada = marcas(2);
+  ASSERT_TRUE(guardada.ends_with("guardada")) << guardada;
+  servicio.ToleraMensajes(true);
+  Teclea_En_Celda(servicio, g, 2, 1, QStringLiteral("BARRA⏎"));
+  servicio.ToleraMensajes(false);
+  ASSERT_EQ(g.TextMatrix(2, 1), QStringLiteral("BARRA"));
+  const std::string editada = marcas(2);
+  ASSERT_TRUE(editada.ends_with("modificada")) << editada;
+
+  servicio.EsperaMensaje(QStringLiteral("prueba de criterio"));
+  Guarda();
+  EXPECT_EQ(Guardados(), guardados);
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("BARRA"));
+  EXPECT_EQ(marcas(2), editada) << "la fila tecleada muestra la marca de guardada sin haberse guardado";
+  EXPECT_EQ(marcas(1), guardada);
+  servicio.EsperaMensaje(QStringLiteral("Guarda y continua"), ui::vbCancel);
+  f.Unload();
+  EXPECT_TRUE(f.Cargada());
+
+  // Once the criteria take the write, the same Guardar stores it and marks it stored.
+  for (const char* que : {"INSERT", "UPDATE"})
+    Base().Execute(QStringLiteral("DROP TRIGGER prueba_%1").arg(QLatin1String(que)), db::dbFailOnError);
+  servicio.ToleraMensajes(true);
+  Guarda();
+  EXPECT_EQ(Guardados()[1], QStringLiteral("2|BARRA|NA|S|5|5|3"));
+  EXPECT_EQ(marcas(2), guardada);
 }
 
 struct Caso48 {
