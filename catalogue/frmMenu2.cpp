@@ -484,9 +484,27 @@ void frmMenu2::lblSeccion_MouseMove(int Index) {
   }
 }
 
+bool frmMenu2::Entrada_Abierta(int Index) const {
+  const QString nombre = Forma_De_Entrada(Index);
+  if (nombre.isEmpty()) return false;
+  const ui::Forma* forma = ui::Forms::Busca(nombre);
+  return forma && forma->Cargada();
+}
+
+void frmMenu2::Despliega_Grupo_De(int Index) {
+  if (lblSeccion_[Index]->Visible()) return;
+  for (int p = 0; p < kEncabezados; ++p)
+    if (Index >= kGrupos[p].primera && Index <= kGrupos[p].ultima) {
+      if (cmdSeccion_[p]->Visible() && cmdSeccion_[p]->Enabled()) Mueve_Boton(p);
+      return;
+    }
+}
+
 void frmMenu2::lblSeccion_Click(int Index) {
   if (Index < 0 || Index >= kEntradas) return;
-  if (lblSeccion_[Index]->BorderStyle() == 1) return;
+  // The marked entry is the one whose window is open, and a click on it does nothing. A mark that
+  // holds no window (an opening that opened nothing or failed) must not lock the entry for good.
+  if (lblSeccion_[Index]->BorderStyle() == 1 && Entrada_Abierta(Index)) return;
   Oculta_Marco();
   strSw.clear();
   imgPrincipal_Click();
@@ -495,8 +513,20 @@ void frmMenu2::lblSeccion_Click(int Index) {
     return;
   }
   if (Es_Rotulo_Grupo(Index)) return;
+  // The registration pages move to the next or previous page through here while the user may have
+  // folded their group away for another heading's: the group is unfolded, as its heading's click
+  // would, so that the page opens instead of the move closing one page and opening none.
+  Despliega_Grupo_De(Index);
   Habilita_BotonOpcion(false, Index);
-  Abre_Seccion(Index);
+  try {
+    Abre_Seccion(Index);
+  } catch (...) {
+    if (!Entrada_Abierta(Index)) core::Habilita_Secciones_Menu(true, -1);
+    throw;
+  }
+  // Nothing stayed open (a modal box already closed, a window not part of this program): the
+  // other entries are not left disabled behind a window that is not there.
+  if (!Entrada_Abierta(Index)) core::Habilita_Secciones_Menu(true, -1);
   SetTag(QStringLiteral("X"));
 }
 

@@ -79,6 +79,10 @@ class frmMenu2 : public zqv::ui::Forma, public zqv::core::MenuSecciones {
   void Muestra_Grupo(int p);
   void Distribuye_Opciones(int p, int primera, int ultima);
   void Abre_Seccion(int Index);
+  // Whether the window of entry `Index` is loaded.
+  bool Entrada_Abierta(int Index) const;
+  // Shows the group of entry `Index` when it is folded away and its heading can be chosen.
+  void Despliega_Grupo_De(int Index);
   bool Verifica_Nuevo_Periodo();
   void Deshabilita_Todo();
   void Oculta_Marco();

@@ -223,16 +223,22 @@ TEST_F(Menu, PaginasDeRegistroCambianSinRevisarVentanasAbiertas) {
   EXPECT_EQ(abiertas["frm_reg2"], 1);
   EXPECT_EQ(m->Tag(), "X");
   EXPECT_EQ(m->lblSeccion(1)->BorderStyle(), 1);
-  // A page asking for an entry of a group that is not shown opens nothing and leaves the rest
-  // disabled, until a heading shows a group again.
+  // A page asking for an entry of a group the user folded away: the group is unfolded and the
+  // page opens, marked, the other entries waiting for it.
   ui::Forms::Busca("frm_reg1")->Unload();
   ui::Forms::Busca("frm_reg2")->Unload();
+  core::Habilita_Secciones_Menu(true, -1);
   m->Mueve_Boton(7);
   m->lblSeccion_Click(2);
-  EXPECT_EQ(abiertas["frm_reg3"], 0);
-  EXPECT_FALSE(m->lblSeccion(33)->isEnabled());
-  m->Mueve_Boton(0);
-  EXPECT_TRUE(m->lblSeccion(1)->isEnabled());
+  EXPECT_EQ(abiertas["frm_reg3"], 1);
+  EXPECT_TRUE(m->lblSeccion(2)->isVisible());
+  EXPECT_EQ(m->lblSeccion(2)->BorderStyle(), 1);
+  EXPECT_FALSE(m->lblSeccion(33)->isVisible());
+  EXPECT_FALSE(m->lblSeccion(1)->isEnabled());
+  // A mark whose window is no longer there does not lock its entry.
+  ui::Forms::Busca("frm_reg3")->Unload();
+  m->lblSeccion_Click(2);
+  EXPECT_EQ(abiertas["frm_reg3"], 2);
 }
 
 TEST_F(Menu, TituloDelMarcoSoloNombraAlEstablecimiento) {
@@ -261,6 +267,8 @@ TEST_F(Menu, TitulosDeGrupoYFormasNoConstruidasNoAbrenNada) {
   EXPECT_TRUE(m->Tag().isEmpty());
   m->lblSeccion_Click(21);           // table 4.2.1 is not part of this program yet
   EXPECT_EQ(ui::Forms::Count(), 2);  // the menu and the clock window
+  // Nothing opened: the other entries are not left waiting for a window that is not there.
+  EXPECT_TRUE(m->lblSeccion(0)->isEnabled());
 }
 
 TEST_F(Menu, MarcoDePasoSoloMarcaEntradasHabilitadasNoElegidas) {
