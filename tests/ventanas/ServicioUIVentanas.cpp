@@ -185,6 +185,9 @@ void ServicioUIVentanas::MostrarModal(ui::Forma& forma) {
     if (!alcance.Listo(*f->window())) return;
     vigia.stop();
     if (alMostrarModal_) alMostrarModal_(*f);
+    // Closed as its user closes it, by its window's close box through the window system; one that
+    // stays (its close asked, and was kept) is unloaded.
+    if (f && f->Cargada() && f->isWindow() && f->isVisible()) real::Cierra_Ventana(f);
     if (f && f->Cargada()) f->Unload();
   });
   vigia.start();

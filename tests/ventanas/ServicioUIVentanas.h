@@ -5,8 +5,8 @@
 // waits chooses). A pop-up menu the test chooses in is shown for real and its entry clicked the
 // same way, and a file dialog over a file the test chose takes the file's name typed into it.
 // Input boxes, colours, folders, documents and printing answer at once without a window; modal
-// forms are shown for real and closed once they are up unless the test fills them. The program is
-// never ended.
+// forms are shown for real and closed by their close box once they are up unless the test fills
+// them. The program is never ended.
 #include <QPointer>
 #include <QStringList>
 #include <chrono>
@@ -77,7 +77,8 @@ class ServicioUIVentanas : public ui::ServicioUIQt {
   // The next pop-up menu is shown and its entry `indice` clicked (without one queued a menu
   // chooses nothing, and shows nothing).
   void EligeEnMenu(int indice) { menus_.push_back(indice); }
-  // Runs while a modal form is up, just before it is closed (unless the function closed it).
+  // Runs while a modal form is up, just before it is closed (unless the function closed it) by its
+  // window's close box.
   void AlMostrarModal(std::function<void(ui::Forma&)> usa) { alMostrarModal_ = std::move(usa); }
   // While set and no file is chosen (EligeArchivo), a save-file dialog is Qt's own, shown for real,
   // and `usa` runs once it is up (the dialog is cancelled after it unless `usa` closed it); unset,
