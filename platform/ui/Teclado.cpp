@@ -219,21 +219,6 @@ void Avisa_Caracter_Sin_Codigo(const QString& caracter) {
          vbExclamation, QStringLiteral("Verifique el texto"));
 }
 
-void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas, const std::function<bool()>& para) {
-  QPointer<QWidget> vivo(&control);
-  QString sinCodigo;
-  const QString pegado = Texto_Para_Pegar(texto, variasLineas, &sinCodigo);
-  if (!sinCodigo.isEmpty()) {
-    Avisa_Caracter_Sin_Codigo(sinCodigo);
-    return;
-  }
-  // A multi-line box takes each line break as its Enter key.
-  for (qsizetype i = 0; i < pegado.size() && vivo; ++i) {
-    Teclea_Caracter(control, pegado.at(i) == u'\n' ? vbKeyReturn : CodigoAnsi(pegado.at(i)));
-    if (para && para()) return;
-  }
-}
-
 namespace {
 // A paste on a closed cell waiting for the editor the cell opens.
 bool g_pegadoPendiente = false;

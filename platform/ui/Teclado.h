@@ -83,12 +83,6 @@ class Pegado_De_Apertura {
   Pegado_De_Apertura& operator=(const Pegado_De_Apertura&) = delete;
 };
 
-// Pasted text goes in as if typed, key by key, through the control's KeyPress filter; a character
-// without a Windows-1252 code stops it with the refusal of Rechaza_Caracter_Sin_Codigo.
-// A multi-line box (`variasLineas`) takes every line, each break typed as Enter; a one-line box
-// takes the first. Typing stops where `para` (when given) says so after a key.
-void Pega_Como_Tecleo(QWidget& control, const QString& texto, bool variasLineas = false,
-                      const std::function<bool()>& para = {});
 // The message that refuses a character without a Windows-1252 code.
 void Avisa_Caracter_Sin_Codigo(const QString& caracter);
 }  // namespace zqv::ui
