@@ -32,12 +32,6 @@ constexpr qint64 kIntervaloEventosMs = 40;
 constexpr int kRenglonesPorVistazo = 256;
 // The file is written in blocks of about this size: one write per row cost more than the row.
 constexpr qsizetype kBloqueEscritura = 1 << 20;
-// A block's rows are gathered up to about this size and counted as they are written; a larger
-// block is counted by the database, once, and its rows go on to the file as they come. Small
-// enough for the gathered rows to stay in the processor's cache until they are written: with 16
-// MiB gathered, the copy of a large table's rows to the file cost half as much again per line.
-constexpr qsizetype kFilasReunidas = qsizetype(1) << 20;
-
 bool EsNumerico(int tipo) {
   return tipo == db::dbByte || tipo == db::dbInteger || tipo == db::dbLong || tipo == db::dbSingle ||
          tipo == db::dbDouble;
@@ -481,8 +475,7 @@ QString EscritorRespaldo::Mensaje_Sin_Establecimiento() {
   return QStringLiteral("Problema al tratar de accesar a la base de datos.");
 }
 
-EscritorRespaldo::EscritorRespaldo(AvisosRespaldo avisos)
-    : avisos_(std::move(avisos)), filasReunidas_(kFilasReunidas) {
+EscritorRespaldo::EscritorRespaldo(AvisosRespaldo avisos) : avisos_(std::move(avisos)) {
   const core::Globales& g = core::G();
   base_ = g.gdbBase;
   clave_ = g.gsReporte[0];
@@ -617,41 +610,41 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
     valores << anio_;
   }
   if (!e.filtro.isEmpty()) donde += QStringLiteral(" AND ") + e.filtro;
-  const QString consulta =
-      QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) + donde +
-      (MismoNombre(e.tabla, "CRITREPORT") ? QStringLiteral(" ORDER BY crte_id_crit ASC") : QString());
+  const QString lista = e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas;
+  QString consulta = QStringLiteral("SELECT ") + lista + donde;
+  // The count line goes before the rows: the index counts them, and finds their first and last
+  // row, without reading the table. When no other row lies between those two, the rows are read
+  // as they lie in the table, from the first to the last: through the index, every row was sought
+  // in the table, where rows typed in another order than the index's took pages out of the cache
+  // that the next row needed again. Otherwise they come through the index, as the database chooses.
+  qint64 cuenta = 0;
+  if (MismoNombre(e.tabla, "CRITREPORT")) {
+    consulta += QStringLiteral(" ORDER BY crte_id_crit ASC");
+    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
+    if (n.Siguiente()) cuenta = n.Entero(0);
+  } else {
+    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*), MIN(_rowid_), MAX(_rowid_)") + donde, valores);
+    if (n.Siguiente()) cuenta = n.Entero(0);
+    if (cuenta > 0 && n.Entero(2) - n.Entero(1) + 1 == cuenta) {
+      consulta = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + e.tabla +
+                 QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?");
+      valores = QVariantList{n.Entero(1), n.Entero(2)};
+    }
+  }
+  if (!e.titulo.isEmpty()) {
+    const QString lineaCuenta =
+        QLatin1Char('$') + QString::number(cuenta) + QStringLiteral(" Registros para ") + e.titulo;
+    Linea(Separador_Respaldo());
+    Linea(lineaCuenta);
+    if (cuenta > 0) Aviso(Separador_Respaldo());
+    Aviso(lineaCuenta);
+  } else if (cuenta > 0) {
+    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") + e.tabla);
+  }
+  if (cuenta == 0) return;
 
   db::Lectura rs = base_.Lee(consulta, valores);
-  const bool titulada = !e.titulo.isEmpty();
-  // The count line goes before the rows. A block's rows are gathered and counted as they are
-  // written, which spares a second read of the table; past filasReunidas_ the database counts
-  // them (the same read, so the same rows) and the rest are streamed, so that no large block is
-  // held in memory.
-  bool contada = false;
-  const auto cuentaLista = [&](qint64 cuenta) {
-    contada = true;
-    if (titulada) {
-      const QString lineaCuenta =
-          QLatin1Char('$') + QString::number(cuenta) + QStringLiteral(" Registros para ") + e.titulo;
-      Linea(Separador_Respaldo());
-      Linea(lineaCuenta);
-      if (cuenta > 0) Aviso(Separador_Respaldo());
-      Aviso(lineaCuenta);
-    } else if (cuenta > 0) {
-      Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") +
-            e.tabla);
-    }
-  };
-  const auto pasaFilas = [&] {
-    Vuelca(true);
-    Escribe(filas_.Datos(), filas_.Tamano());
-    filas_.Trunca(0);
-  };
-  filas_.Trunca(0);
-  if (!rs.Siguiente()) {
-    cuentaLista(0);
-    return;
-  }
+  if (!rs.Siguiente()) return;
 
   // The database numbers the nodes itself, so a restore must not carry their old numbers.
   std::vector<int> indices;
@@ -677,17 +670,15 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   std::vector<ColumnaBloque> columnas;
   for (size_t k = 0; k < indices.size(); ++k) columnas.emplace_back(indices[k], tipos[k]);
   int vistazo = 0;
-  qint64 cuenta = 0;
   do {
-    ++cuenta;
     if (!clasificacion) {
-      filas_.Agrega_Bytes(cabeza);
+      bufer_.Agrega_Bytes(cabeza);
       for (size_t k = 0; k < columnas.size(); ++k) {
-        if (k) filas_.Agrega(',');
+        if (k) bufer_.Agrega(',');
         const ColumnaBloque& col = columnas[k];
-        if (AgregaComun(filas_, rs.Lee_Celda(col.indice), col, &sinCodigo_)) continue;
+        if (AgregaComun(bufer_, rs.Lee_Celda(col.indice), col, &sinCodigo_)) continue;
         DeLectura(rs, col.indice, fila[k]);
-        EscribeValor(filas_, &sinCodigo_, rs, col.indice, fila[k], col.tipo, false);
+        EscribeValor(bufer_, &sinCodigo_, rs, col.indice, fila[k], col.tipo, false);
       }
     } else {
       for (size_t k = 0; k < indices.size(); ++k) DeLectura(rs, indices[k], fila[k]);
@@ -696,31 +687,23 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       QStringList columnas;
       for (size_t k = 0; k < indices.size(); ++k)
         if (k == 0 || fila[k].clase != ValorCampo::Nulo) columnas << nombres[int(k)];
-      filas_.Agrega_Bytes(sys::Codifica_1252(
+      bufer_.Agrega_Bytes(sys::Codifica_1252(
           inicio + columnas.join(QLatin1Char(',')) + QStringLiteral(") Values("), &sinCodigo_));
       bool primero = true;
       for (size_t k = 0; k < indices.size(); ++k) {
         if (k > 0 && fila[k].clase == ValorCampo::Nulo) continue;
-        if (!primero) filas_.Agrega(',');
+        if (!primero) bufer_.Agrega(',');
         primero = false;
-        EscribeValor(filas_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
+        EscribeValor(bufer_, &sinCodigo_, rs, indices[k], fila[k], tipos[k], true);
       }
     }
-    filas_.Agrega(");\r\n");
-    if (contada) {
-      if (filas_.Tamano() >= kBloqueEscritura) pasaFilas();
-    } else if (filas_.Tamano() >= filasReunidas_) {
-      db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
-      cuentaLista(n.Siguiente() ? n.Entero(0) : cuenta);
-      pasaFilas();
-    }
+    bufer_.Agrega(");\r\n");
+    Vuelca(false);
     if (++vistazo == kRenglonesPorVistazo) {
       vistazo = 0;
       Eventos();
     }
   } while (rs.Siguiente());
-  if (!contada) cuentaLista(cuenta);
-  pasaFilas();
 }
 
 void EscritorRespaldo::Respalda_Tablas(QIODevice& salida) {

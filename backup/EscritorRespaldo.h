@@ -104,10 +104,6 @@ class EscritorRespaldo {
   // The creation date written in the header; the current time when not set.
   void SetMomento(const QDateTime& momento) { momento_ = momento; }
 
-  // The bytes of a block's rows gathered before the database is asked to count them and the rest
-  // are streamed (1 MiB unless told). Only tests lower it, to take that path with a few rows.
-  void SetFilasReunidas(qsizetype bytes) { filasReunidas_ = bytes; }
-
   // Writes the header and every block into the file `ruta` (the working file), replacing it
   // when the whole backup was written and removing it otherwise.
   ResultadoRespaldo Genera(const QString& ruta);
@@ -141,9 +137,6 @@ class EscritorRespaldo {
   db::Database base_;
   QString sinCodigo_;
   BuferRespaldo bufer_;
-  // A block's rows, gathered until its count line, which goes before them, is known.
-  BuferRespaldo filas_;
-  qsizetype filasReunidas_;
   QIODevice* destino_ = nullptr;
   QString clave_;
   QString nra_;

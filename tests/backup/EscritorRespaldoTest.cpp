@@ -472,6 +472,77 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   EXPECT_TRUE(escrito.contains("'Ca?'")) << "the bytes that are no UTF-8 read as the engine reads them";
 }
 
+// A block holds the report's rows and no other, whether they lie in one stretch of their table,
+// between other reports' rows, or mixed with them row by row: the count line and the rows.
+TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
+  Establecimiento();
+  const QString otraClave = QStringLiteral("zzz9992012");
+  const QString otroNra = QStringLiteral("NRA0000000002");
+  const auto nodo = [&](const QString& clave, int i) {
+    Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, 1, ?, ?)"),
+            {clave, i, QStringLiteral("Nodo %1").arg(i)});
+  };
+  const auto telefono = [&](const QString& nra, const QString& anio, int i) {
+    Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                           "VALUES (?, 'M', '1', ?, ?)"),
+            {nra, QStringLiteral("5555-%1").arg(i), anio});
+  };
+  // NODOS: the report's rows in one stretch between another report's; TELEFONO: the report's
+  // rows mixed with those of another year and of another establishment.
+  for (int i = 0; i < 3; ++i) nodo(otraClave, i);
+  for (int i = 10; i < 15; ++i) nodo(kClave, i);
+  for (int i = 20; i < 23; ++i) nodo(otraClave, i);
+  for (int i = 0; i < 9; ++i) {
+    if (i % 3 != 2)
+      telefono(kNra, QStringLiteral("2012"), i);
+    else
+      telefono(i % 2 ? otroNra : kNra, i % 2 ? QStringLiteral("2012") : QStringLiteral("2011"), i);
+  }
+
+  const auto lineas = [&](const EntradaRespaldo& e, const QString& donde, const QVariantList& valores) {
+    QStringList esperadas;
+    const QString tabla = e.tabla;
+    db::Recordset rs = core::G().gdbBase.OpenRecordset(
+        QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
+            QStringLiteral(" FROM ") + tabla + donde,
+        valores, db::dbOpenSnapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+      QStringList columnas, vals;
+      for (int i = 0; i < rs.Fields().Count(); ++i) {
+        const db::Field f = rs.Fields(i);
+        if (f.Name() == u"nodo_clve") continue;
+        columnas << f.Name();
+        vals << Valor_Respaldo(f.Value(), f.Type());
+      }
+      esperadas << QStringLiteral("Insert Into ") + tabla + u'(' + columnas.join(u',') + QStringLiteral(") Values(") +
+                       vals.join(u',') + QStringLiteral(");");
+    }
+    return esperadas;
+  };
+  for (const EntradaRespaldo& e : Lista_Respaldo(false)) {
+    if (e.tabla != u"NODOS" && e.tabla != u"TELEFONO") continue;
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EscritorRespaldo escritor;
+    escritor.Respalda_Tabla(b, e);
+    QStringList escritas = sys::Decodifica_1252(b.data().constData(), b.data().size()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(escritas.takeLast(), QString());
+    QStringList esperadas =
+        e.tabla == u"NODOS"
+            ? lineas(e, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave})
+            : lineas(e, QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"), {kNra});
+    ASSERT_EQ(esperadas.size(), e.tabla == u"NODOS" ? 5 : 6);
+    if (!e.titulo.isEmpty()) {
+      ASSERT_GE(escritas.size(), 2);
+      escritas.removeFirst();
+      EXPECT_EQ(escritas.takeFirst(), QStringLiteral("$6 Registros para ") + e.titulo);
+    }
+    escritas.sort();
+    esperadas.sort();
+    EXPECT_EQ(escritas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString()) << e.tabla.toStdString();
+  }
+}
+
 // Every kind of value a row can hold in every kind of column, as the writer reads it from the
 // database: the exact bytes of each line. Texts long and short, with apostrophes, carriage
 // returns, letters of the code page and characters it lacks at their ends and in their middle;

@@ -15,6 +15,7 @@
 #include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
+#include "platform/sys/Texto1252.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ReporteLleno.h"
 
@@ -186,26 +187,47 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   }
   EXPECT_GT(renglones, 100u);
 
-  // The same backup with every block past the size at which the writer stops gathering its rows
-  // (then counted by the database and streamed) is the same file, byte for byte; it is the one
-  // restored.
+  // The rows of each table written as they lie, or through the index when rows of other reports
+  // (here: gaps) lie between them: the same lines, and the same blocks with the same counts.
   const QDateTime momento(QDate(2013, 3, 4), QTime(10, 20, 30));
-  EscritorRespaldo reunidas;
-  reunidas.SetMomento(momento);
-  const QString rutaReunidas = origen.Ruta(QStringLiteral("Reunidas.zqv"));
-  ASSERT_TRUE(reunidas.Genera(rutaReunidas).Exito());
   EscritorRespaldo escritor;
   escritor.SetMomento(momento);
-  escritor.SetFilasReunidas(1);
   const QString ruta = origen.Ruta(QStringLiteral("Lleno.zqv"));
   ASSERT_TRUE(escritor.Genera(ruta).Exito());
+  const QString rutaEspaciada = origen.Ruta(QStringLiteral("Espaciado.zqv"));
   {
-    QFile a(rutaReunidas), b(ruta);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    const QByteArray contada = a.readAll(), fluida = b.readAll();
-    EXPECT_GT(contada.count("\r\nInsert Into "), 100);
-    EXPECT_TRUE(contada == fluida) << "los archivos difieren";
+    db::Transaccion t(core::G().gdbBase);
+    for (const EntradaRespaldo& e : Lista_Respaldo(GetParam().estatal)) {
+      QString sql = QStringLiteral("UPDATE ") + e.tabla +
+                    QStringLiteral(" SET _rowid_ = _rowid_ * 2 + 1000000000 WHERE ") + e.campoClave +
+                    QStringLiteral(" = ?");
+      QVariantList valores{e.PorNra() ? kNra : kClave};
+      if (e.PorNra()) {
+        sql += QStringLiteral(" AND ") + e.campoAnio + QStringLiteral(" = ?");
+        valores << kAnio;
+      }
+      core::G().gdbBase.Execute(sql, valores, db::dbFailOnError);
+    }
+    t.Commit();
+  }
+  EscritorRespaldo espaciado;
+  espaciado.SetMomento(momento);
+  ASSERT_TRUE(espaciado.Genera(rutaEspaciada).Exito());
+  {
+    QStringList seguidas, espaciadas;
+    ASSERT_TRUE(sys::Lee_Lineas_1252(ruta, &seguidas));
+    ASSERT_TRUE(sys::Lee_Lineas_1252(rutaEspaciada, &espaciadas));
+    EXPECT_GT(seguidas.filter(QStringLiteral("Insert Into ")).size(), 100);
+    const auto bloques = [](const QStringList& l) {
+      QStringList b;
+      for (const QString& x : l)
+        if (!x.contains(QStringLiteral("Insert Into "))) b << x;
+      return b.join(u'\n').toStdString();
+    };
+    EXPECT_EQ(bloques(espaciadas), bloques(seguidas));
+    seguidas.sort();
+    espaciadas.sort();
+    EXPECT_TRUE(seguidas == espaciadas) << "los renglones difieren";
   }
   Abre(destino);
   QStringList avisos;
