@@ -89,6 +89,9 @@ function(zqv_precompila)
     add_library(zqv_pch_pruebas STATIC ${fuente})
     target_link_libraries(zqv_pch_pruebas PRIVATE Qt6::Widgets GTest::gtest)
     target_precompile_headers(zqv_pch_pruebas PRIVATE ${ZQV_PCH_PRUEBAS})
+    # Only the tests' own units use it, and they are compiled with other options than the
+    # libraries: a header built with the libraries' -O2 would not be taken at their -O0.
+    target_compile_options(zqv_pch_pruebas PRIVATE ${ZQV_OPCIONES_PRUEBAS})
     list(APPEND holders zqv_pch_pruebas)
   endif()
   foreach(h IN LISTS holders)
