@@ -613,10 +613,11 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   const QString lista = e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas;
   QString consulta = QStringLiteral("SELECT ") + lista + donde;
   // The count line goes before the rows: the index counts them, and finds their first and last
-  // row, without reading the table. When no other row lies between those two, the rows are read
-  // as they lie in the table, from the first to the last: through the index, every row was sought
-  // in the table, where rows typed in another order than the index's took pages out of the cache
-  // that the next row needed again. Otherwise they come through the index, as the database chooses.
+  // row, without reading the table. The rows go in the order they were stored, which a restore
+  // keeps, so that a restored report writes the same file again. When no other row lies between
+  // the first and the last, they are read as they lie in the table: through the index, every row
+  // was sought in the table, where rows stored in another order than the index's took pages out
+  // of the cache that the next row needed again.
   qint64 cuenta = 0;
   if (MismoNombre(e.tabla, "CRITREPORT")) {
     consulta += QStringLiteral(" ORDER BY crte_id_crit ASC");
@@ -629,6 +630,8 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
       consulta = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + e.tabla +
                  QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?");
       valores = QVariantList{n.Entero(1), n.Entero(2)};
+    } else {
+      consulta += QStringLiteral(" ORDER BY _rowid_");
     }
   }
   if (!e.titulo.isEmpty()) {

@@ -472,20 +472,21 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   EXPECT_TRUE(escrito.contains("'Ca?'")) << "the bytes that are no UTF-8 read as the engine reads them";
 }
 
-// A block holds the report's rows and no other, whether they lie in one stretch of their table,
-// between other reports' rows, or mixed with them row by row: the count line and the rows.
+// A block holds the report's rows and no other, in the order they were stored, whether they lie
+// in one stretch of their table, between other reports' rows, or mixed with them row by row.
 TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
   Establecimiento();
   const QString otraClave = QStringLiteral("zzz9992012");
   const QString otroNra = QStringLiteral("NRA0000000002");
   const auto nodo = [&](const QString& clave, int i) {
-    Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, 1, ?, ?)"),
-            {clave, i, QStringLiteral("Nodo %1").arg(i)});
+    // Stored in the other order than their index's (by diagram, descending here).
+    Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, ?, ?, ?)"),
+            {clave, 100 - i, i, QStringLiteral("Nodo %1").arg(i)});
   };
   const auto telefono = [&](const QString& nra, const QString& anio, int i) {
     Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-                           "VALUES (?, 'M', '1', ?, ?)"),
-            {nra, QStringLiteral("5555-%1").arg(i), anio});
+                           "VALUES (?, ?, '1', ?, ?)"),
+            {nra, i % 2 ? QStringLiteral("A") : QStringLiteral("M"), QStringLiteral("5555-%1").arg(i), anio});
   };
   // NODOS: the report's rows in one stretch between another report's; TELEFONO: the report's
   // rows mixed with those of another year and of another establishment.
@@ -504,7 +505,7 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
     const QString tabla = e.tabla;
     db::Recordset rs = core::G().gdbBase.OpenRecordset(
         QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
-            QStringLiteral(" FROM ") + tabla + donde,
+            QStringLiteral(" FROM ") + tabla + donde + QStringLiteral(" ORDER BY _rowid_"),
         valores, db::dbOpenSnapshot);
     for (; !rs.Eof(); rs.MoveNext()) {
       QStringList columnas, vals;
@@ -537,8 +538,6 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
       escritas.removeFirst();
       EXPECT_EQ(escritas.takeFirst(), QStringLiteral("$6 Registros para ") + e.titulo);
     }
-    escritas.sort();
-    esperadas.sort();
     EXPECT_EQ(escritas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString()) << e.tabla.toStdString();
   }
 }

@@ -15,7 +15,6 @@
 #include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
-#include "platform/sys/Texto1252.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ReporteLleno.h"
 
@@ -26,6 +25,11 @@ const QString kClave = QStringLiteral("abc1232012");
 const QString kNra = QStringLiteral("NRA0000000001");
 constexpr int kAnio = 2012;
 constexpr int kRenglones = 2;
+
+QByteArray LeeArchivo(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
 
@@ -187,8 +191,8 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   }
   EXPECT_GT(renglones, 100u);
 
-  // The rows of each table written as they lie, or through the index when rows of other reports
-  // (here: gaps) lie between them: the same lines, and the same blocks with the same counts.
+  // The rows of each table read as they lie, or through the index when rows of other reports
+  // (here: gaps) lie between them: the same file, byte for byte.
   const QDateTime momento(QDate(2013, 3, 4), QTime(10, 20, 30));
   EscritorRespaldo escritor;
   escritor.SetMomento(momento);
@@ -214,20 +218,9 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   espaciado.SetMomento(momento);
   ASSERT_TRUE(espaciado.Genera(rutaEspaciada).Exito());
   {
-    QStringList seguidas, espaciadas;
-    ASSERT_TRUE(sys::Lee_Lineas_1252(ruta, &seguidas));
-    ASSERT_TRUE(sys::Lee_Lineas_1252(rutaEspaciada, &espaciadas));
-    EXPECT_GT(seguidas.filter(QStringLiteral("Insert Into ")).size(), 100);
-    const auto bloques = [](const QStringList& l) {
-      QStringList b;
-      for (const QString& x : l)
-        if (!x.contains(QStringLiteral("Insert Into "))) b << x;
-      return b.join(u'\n').toStdString();
-    };
-    EXPECT_EQ(bloques(espaciadas), bloques(seguidas));
-    seguidas.sort();
-    espaciadas.sort();
-    EXPECT_TRUE(seguidas == espaciadas) << "los renglones difieren";
+    const QByteArray seguidas = LeeArchivo(ruta), espaciadas = LeeArchivo(rutaEspaciada);
+    EXPECT_GT(seguidas.count("\r\nInsert Into "), 100);
+    EXPECT_TRUE(seguidas == espaciadas) << "los archivos difieren";
   }
   Abre(destino);
   QStringList avisos;
