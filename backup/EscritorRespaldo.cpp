@@ -624,14 +624,18 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
     db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
     if (n.Siguiente()) cuenta = n.Entero(0);
   } else {
+    // A restore stores the transfers from the file's last line to its first: they are listed
+    // last stored first, so that they come back in their order.
+    const QString orden =
+        MismoNombre(e.tabla, "TRANSFEREN") ? QStringLiteral(" ORDER BY _rowid_ DESC") : QStringLiteral(" ORDER BY _rowid_");
     db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*), MIN(_rowid_), MAX(_rowid_)") + donde, valores);
     if (n.Siguiente()) cuenta = n.Entero(0);
     if (cuenta > 0 && n.Entero(2) - n.Entero(1) + 1 == cuenta) {
       consulta = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + e.tabla +
-                 QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?");
+                 QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?") + orden;
       valores = QVariantList{n.Entero(1), n.Entero(2)};
     } else {
-      consulta += QStringLiteral(" ORDER BY _rowid_");
+      consulta += orden;
     }
   }
   if (!e.titulo.isEmpty()) {

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <map>
 
 #include "backup/EncabezadoRespaldo.h"
@@ -233,6 +234,26 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   ASSERT_TRUE(r.completo) << r.mensaje.toStdString();
   EXPECT_EQ(r.totalErrores, 0) << avisos.join(u'\n').toStdString();
 
+  // Written again from the restored report, every table's rows come in the same order, the
+  // transfers too, which a restore stores from the file's last line to its first; only the rows
+  // the restore is ordered to change differ.
+  {
+    EscritorRespaldo otra;
+    otra.SetMomento(momento);
+    const QString rutaOtra = destino.Ruta(QStringLiteral("Otra.zqv"));
+    ASSERT_TRUE(otra.Genera(rutaOtra).Exito());
+    const auto insertadas = [](const QByteArray& archivo) {
+      QList<QByteArray> l;
+      for (const QByteArray& x : archivo.split('\n'))
+        if (x.contains("Insert Into ") && !x.contains("Insert Into MOVSCLASIFICA(") &&
+            !x.contains("Insert Into MATPRI("))
+          l << x;
+      return l;
+    };
+    const QList<QByteArray> antes = insertadas(LeeArchivo(ruta)), otraVez = insertadas(LeeArchivo(rutaOtra));
+    EXPECT_GT(std::count_if(antes.begin(), antes.end(), [](const QByteArray& x) { return x.contains("TRANSFEREN("); }), 1);
+    EXPECT_EQ(otraVez.join('\n').toStdString(), antes.join('\n').toStdString());
+  }
   const std::map<QString, QStringList> despues = Filas(core::G().gdbBase, false);
   for (const auto& [tabla, filas] : antes)
     EXPECT_EQ(despues.at(tabla).join(u'\n').toStdString(), filas.join(u'\n').toStdString()) << tabla.toStdString();
