@@ -84,7 +84,12 @@ TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
   const QString base = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
   const QString especiales[] = {QStringLiteral("'"), QStringLiteral("\r"), QStringLiteral("ñ"),
                                 QStringLiteral("€"), QStringLiteral("\n"), QStringLiteral("''ñ\r€"),
-                                QStringLiteral("Ω")};  // Ω has no byte in the code page: '?'
+                                QStringLiteral("Ω"),  // Ω has no byte in the code page: '?'
+                                // Letters of Latin-1 in a row, longer than a block of sixteen
+                                // bytes, so that one of them straddles every block boundary.
+                                QStringLiteral("ñáéíóúÑÁÉÍÓÚüÜ¿¡çÇ"), QStringLiteral("é'"), QStringLiteral("ç\r"),
+                                QStringLiteral("a\u00A0b"),    // the no-break space: C2 A0
+                                QStringLiteral("a\u0085b")};  // a control character of Latin-1
   for (const QString& e : especiales)
     for (int lugar = 0; lugar <= 40; ++lugar)
       for (const bool clasificacion : {false, true}) {
