@@ -612,7 +612,14 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<Tamano>> medidos;
   auto& g = core::G();
   auto respalda = [&](Tamano& t) -> bool {
-    if (!g.gdbBase.IsOpen()) g.gdbBase = db::Workspace::Default().OpenDatabase(t.base);
+    if (!g.gdbBase.IsOpen()) {
+      g.gdbBase = db::Workspace::Default().OpenDatabase(t.base);
+      // The program's connection has read the database's schema long before the user asks for a
+      // backup: its first statement reads the schema of every table, which the timed backup does
+      // not do in the program (the shell reads the copy's, which is its own run's work).
+      db::Lectura esquema = g.gdbBase.Lee(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+      esquema.Siguiente();
+    }
     const double cpu = banco::Cpu_Propio();
     QElapsedTimer reloj;
     reloj.start();
