@@ -16,18 +16,19 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ReporteLleno.h"
 
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
-constexpr int kAnio = 2012;
-constexpr int kRenglones = 2;
+using pruebas::Golden;
+using pruebas::kAnio;
+using pruebas::kClave;
+using pruebas::kNra;
 
-QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
+constexpr int kRenglones = 2;
 
 struct Edicion {
   const char* nombre;
