@@ -11,16 +11,16 @@
 #include "backup/RecuperaRespaldo.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
-constexpr int kAnio = 2012;
-
-QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
+using pruebas::Golden;
+using pruebas::kAnio;
+using pruebas::kClave;
+using pruebas::kNra;
 
 // A list of the program and the column it fills: `codigos` reads what the list offers, the way
 // its form reads it; `inserta` stores one row per code as the form does (its values: the report's key, or

@@ -6,14 +6,16 @@
 #include "backup/CopiaDatos.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::backup {
 namespace {
 
+using pruebas::kNra;
+
 const QString kOrigen = QStringLiteral("abc1232012");
 const QString kNueva = QStringLiteral("abc1230013");
-const QString kNra = QStringLiteral("NRA0000000001");
 
 class CopiaDatosTest : public ::testing::Test {
  protected:

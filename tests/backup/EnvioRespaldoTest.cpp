@@ -11,7 +11,7 @@
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("Cl4ve$ecr1");
+const QString kClaveCifrado = QStringLiteral("Cl4ve$ecr1");
 
 class EnvioRespaldoTest : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ class EnvioRespaldoTest : public ::testing::Test {
     ConfiguracionEnvio c;
     c.java = QDir(herramientas).filePath(QStringLiteral("java"));
     c.encriptador = QDir(herramientas).filePath(QStringLiteral("Encripta.jar"));
-    c.clave = kClave;
+    c.clave = kClaveCifrado;
     return c;
   }
   QString Salida() const { return QDir(destino).filePath(QStringLiteral("NRA 01_2012.zqv")); }
@@ -45,7 +45,7 @@ TEST_F(EnvioRespaldoTest, ElEncriptadorRecibeCadaRutaComoUnSoloArgumentoYLaClave
   EXPECT_EQ(salida.readAll(), origen.readAll());
   EXPECT_EQ(pruebas::Lee_Lineas(QDir(herramientas).filePath(QStringLiteral("argumentos.txt"))),
             (QStringList{QStringLiteral("-jar"), QDir(herramientas).filePath(QStringLiteral("Encripta.jar")),
-                         entrada, Salida(), kClave}));
+                         entrada, Salida(), kClaveCifrado}));
 }
 
 TEST_F(EnvioRespaldoTest, UnaEncripcionFallidaSeInformaSinLaClaveYNoDejaArchivoDeEnvio) {
@@ -66,7 +66,7 @@ TEST_F(EnvioRespaldoTest, UnaEncripcionFallidaSeInformaSinLaClaveYNoDejaArchivoD
     QString error;
     EXPECT_FALSE(Encripta_Respaldo(config, entrada, Salida(), &error));
     EXPECT_TRUE(error.contains(c.enError)) << error.toStdString();
-    EXPECT_FALSE(error.contains(kClave));
+    EXPECT_FALSE(error.contains(kClaveCifrado));
     EXPECT_FALSE(QFile::exists(Salida()));
     EXPECT_TRUE(QFile::exists(entrada));
   }
@@ -95,18 +95,18 @@ TEST_F(EnvioRespaldoTest, LaConfiguracionSoloSeLeeSiNadieMasPuedeLeerla) {
   EXPECT_TRUE(c.firma.isEmpty());
   EXPECT_EQ(c.java, QStringLiteral("java"));
 
-  const QString texto = QStringLiteral("[encriptador]\nprograma=Encripta.jar\nclave=") + kClave +
+  const QString texto = QStringLiteral("[encriptador]\nprograma=Encripta.jar\nclave=") + kClaveCifrado +
                         QStringLiteral("\n[firma]\nprograma=/usr/local/bin/firma zqv\n");
   ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, texto, true));
   EXPECT_FALSE(Lee_Configuracion_Envio(ruta, &c, &error));
   EXPECT_TRUE(error.contains(QStringLiteral("otros usuarios")));
-  EXPECT_FALSE(error.contains(kClave));
+  EXPECT_FALSE(error.contains(kClaveCifrado));
   EXPECT_TRUE(c.clave.isEmpty());
 
   ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, texto));
   ASSERT_TRUE(Lee_Configuracion_Envio(ruta, &c, &error)) << error.toStdString();
   EXPECT_EQ(c.encriptador, sys::Ruta_Aplicacion(QStringLiteral("Encripta.jar")));
-  EXPECT_EQ(c.clave, kClave);
+  EXPECT_EQ(c.clave, kClaveCifrado);
   ASSERT_TRUE(pruebas::Escribe_Configuracion(ruta, QStringLiteral("[encriptador]\nclave=ab,cd,ef\n")));
   ASSERT_TRUE(Lee_Configuracion_Envio(ruta, &c, &error));
   EXPECT_EQ(c.clave, QStringLiteral("ab,cd,ef"));

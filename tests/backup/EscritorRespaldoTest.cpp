@@ -13,25 +13,18 @@
 #include "core/LecturaNumeros.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/DiscoPequeno.h"
 
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
-const QDateTime kMomento(QDate(2013, 3, 9), QTime(8, 5, 7));
-
-QString Golden(const QString& nombre) {
-  return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/") + nombre;
-}
-
-QByteArray Lee(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
+using pruebas::Golden;
+using pruebas::kClave;
+using pruebas::kMomento;
+using pruebas::kNra;
+using pruebas::Lee;
 
 // ------------------------------------------------------------------------------ value encoding
 

@@ -17,7 +17,7 @@ struct Leido {
   QString motivo;
 };
 
-Leido Lee(const QByteArray& contenido) {
+Leido Lectura_De(const QByteArray& contenido) {
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("r.zqv"));
   QFile f(ruta);
@@ -55,7 +55,7 @@ TEST(LectorRespaldo, LineasTerminanEnUnRetornoDeCarro) {
       {larga + larga + "zz\r\n\r\nfin", {QString::fromLatin1(larga + larga + "zz"), "", "fin"}},
   };
   for (const Caso& c : casos) {
-    const Leido r = Lee(c.contenido);
+    const Leido r = Lectura_De(c.contenido);
     EXPECT_EQ(r.fin, LectorRespaldo::Fin);
     EXPECT_EQ(r.lineas, c.lineas) << c.contenido.left(40).toStdString();
     EXPECT_EQ(r.numero, c.lineas.size());
@@ -63,7 +63,7 @@ TEST(LectorRespaldo, LineasTerminanEnUnRetornoDeCarro) {
 }
 
 TEST(LectorRespaldo, UnaLineaSinFinNoSeLeeEntera) {
-  const Leido r = Lee("uno\r\n" + QByteArray(LectorRespaldo::kLargoMaximo + 10, 'x'));
+  const Leido r = Lectura_De("uno\r\n" + QByteArray(LectorRespaldo::kLargoMaximo + 10, 'x'));
   EXPECT_EQ(r.lineas, QStringList{"uno"});
   EXPECT_EQ(r.fin, LectorRespaldo::Invalida);
   EXPECT_EQ(r.numero, 2);

@@ -18,6 +18,7 @@
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 #include "platform/sys/Texto1252.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/BombaZip.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/OtroPrograma.h"
@@ -26,17 +27,11 @@
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
-const QDateTime kMomento(QDate(2013, 3, 9), QTime(8, 5, 7));
-
-QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
-
-QByteArray Lee(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
-}
+using pruebas::Golden;
+using pruebas::kClave;
+using pruebas::kMomento;
+using pruebas::kNra;
+using pruebas::Lee;
 
 void Escribe(const QString& ruta, const QByteArray& bytes) {
   QFile f(ruta);

@@ -16,23 +16,20 @@
 #include "core/Globales.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ReporteLleno.h"
 
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
-constexpr int kAnio = 2012;
+using pruebas::Golden;
+using pruebas::kAnio;
+using pruebas::kClave;
+using pruebas::kNra;
+using pruebas::Lee;
+
 constexpr int kRenglones = 2;
-
-QByteArray LeeArchivo(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
 
 struct Edicion {
   const char* nombre;
@@ -219,7 +216,7 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   espaciado.SetMomento(momento);
   ASSERT_TRUE(espaciado.Genera(rutaEspaciada).Exito());
   {
-    const QByteArray seguidas = LeeArchivo(ruta), espaciadas = LeeArchivo(rutaEspaciada);
+    const QByteArray seguidas = Lee(ruta), espaciadas = Lee(rutaEspaciada);
     EXPECT_GT(seguidas.count("\r\nInsert Into "), 100);
     EXPECT_TRUE(seguidas == espaciadas) << "los archivos difieren";
   }
@@ -250,7 +247,7 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
           l << x;
       return l;
     };
-    const QList<QByteArray> antes = insertadas(LeeArchivo(ruta)), otraVez = insertadas(LeeArchivo(rutaOtra));
+    const QList<QByteArray> antes = insertadas(Lee(ruta)), otraVez = insertadas(Lee(rutaOtra));
     EXPECT_GT(std::count_if(antes.begin(), antes.end(), [](const QByteArray& x) { return x.contains("TRANSFEREN("); }), 1);
     EXPECT_EQ(otraVez.join('\n').toStdString(), antes.join('\n').toStdString());
   }

@@ -8,6 +8,7 @@
 #include "classification/ReglasCuestionario.h"
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
+#include "tests/classification/SaltoLinea.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::clasificacion {
@@ -17,7 +18,7 @@ const QString kA = QStringLiteral("AAA1232012");
 const QString kB = QStringLiteral("BBB1232012");
 const QString kNraA = QStringLiteral("NRA000000000A");
 const QString kNraB = QStringLiteral("NRA000000000B");
-const QString S = QStringLiteral("\r\n");
+using pruebas::S;
 
 // One table of each purge group, with its key column.
 const std::map<QString, QString> kMuestras = {

@@ -4,6 +4,7 @@
 
 #include "classification/ReglasCuestionario.h"
 #include "core/Globales.h"
+#include "tests/classification/SaltoLinea.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::clasificacion {
@@ -41,7 +42,7 @@ struct Cuestionario {
   }
 };
 
-const QString S = QStringLiteral("\r\n");
+using pruebas::S;
 
 struct Caso {
   const char* nombre;

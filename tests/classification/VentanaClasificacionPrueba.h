@@ -13,6 +13,9 @@
 
 namespace zqv::pruebas {
 
+// The report the window tests open.
+inline const QString kClave = QStringLiteral("abc1232012");
+
 class VentanaClasificacionPrueba : public ::testing::Test {
  protected:
   void SetUp() override {

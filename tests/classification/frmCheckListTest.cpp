@@ -16,9 +16,9 @@
 namespace zqv::clasificacion {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
+using pruebas::kClave;
 const QString kOtra = QStringLiteral("zzz1232012");
-const QString kNra = QStringLiteral("xxxxx00000001");
+const QString kNraConDatos = QStringLiteral("xxxxx00000001");
 
 class ListaVerificacion : public pruebas::VentanaClasificacionPrueba {
  protected:
@@ -28,17 +28,18 @@ class ListaVerificacion : public pruebas::VentanaClasificacionPrueba {
     Ejecuta(
         "INSERT INTO ESTABLE (esta_nra, esta_anio, esta_apri, esta_rfc) VALUES (?, '2012', 'Fundición', '  "
         "')",
-        {kNra});
+        {kNraConDatos});
     Ejecuta(
         "INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio, ctcd_lf, ctcd_bita) VALUES (?, ?, '2012', "
         "'LF-9', ' R-1 ')",
-        {kClave, kNra});
+        {kClave, kNraConDatos});
     Ejecuta(
         "INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle, codigo_postal) VALUES (?, 'M', 'Norte 1', "
         "'64000')",
-        {kNra});
-    Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle) VALUES (?, 'F', 'Sur 2')", {kNra});
-    for (int i = 0; i < 3; ++i) Ejecuta("INSERT INTO TELEFONO (ident_pgral) VALUES (?)", {kNra});
+        {kNraConDatos});
+    Ejecuta("INSERT INTO DIRECCION (ident_pgral, tipo_persona, calle) VALUES (?, 'F', 'Sur 2')",
+            {kNraConDatos});
+    for (int i = 0; i < 3; ++i) Ejecuta("INSERT INTO TELEFONO (ident_pgral) VALUES (?)", {kNraConDatos});
     Ejecuta("INSERT INTO MATPRI (mapri_clve_sis) VALUES (?)", {kClave});
     Ejecuta("INSERT INTO CONENER (coen_clve_sis, coen_arco) VALUES (?, 'SE')", {kClave});
     Ejecuta("INSERT INTO CONENER (coen_clve_sis, coen_arco) VALUES (?, 'PP')", {kOtra});
@@ -84,7 +85,7 @@ TEST(RevisaDatosDeTabla, SoloTablasDeSuLista) {
 }
 
 TEST_F(ListaVerificacion, RenglonesDelReporte) {
-  forma = frmCheckList::Muestra(kNra);
+  forma = frmCheckList::Muestra(kNraConDatos);
   EXPECT_EQ(forma->Clave_ZQV, kClave);
   EXPECT_EQ(forma->Caption(), "Reporte de información recuperada");
   EXPECT_EQ(forma->grid->Rows(), 91);
@@ -137,15 +138,15 @@ TEST_F(ListaVerificacion, RenglonesDelReporte) {
 
 TEST_F(ListaVerificacion, LaRestauracionLaAbrePorNombreConElNraDelBuzon) {
   clasificacion::Registra_Formas_Clasificacion();
-  core::G().gsSeleccion[0] = kNra;
+  core::G().gsSeleccion[0] = kNraConDatos;
   forma = dynamic_cast<frmCheckList*>(core::Abre_Forma(QStringLiteral("frmCheckList")));
   ASSERT_NE(forma, nullptr);
-  EXPECT_EQ(forma->Clave_NRA, kNra);
+  EXPECT_EQ(forma->Clave_NRA, kNraConDatos);
   EXPECT_EQ(forma->Clave_ZQV, kClave);
 }
 
 TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
-  forma = frmCheckList::Muestra(kNra);
+  forma = frmCheckList::Muestra(kNraConDatos);
   forma->txtDato[0]->SetText(QStringLiteral("DRV-77"));
   forma->txtDato[1]->SetText(QString());
   ui.EsperaMensaje(QStringLiteral("No se encontro:\r\nFECHA DE RECEPCIÓN:"));
@@ -158,14 +159,14 @@ TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
   forma->txtDato[2]->SetText(QStringLiteral("  Ana Ruiz "));
   forma->cmdAceptar->click();
   EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
-  const DatosRecepcion d = Carga_Datos_Recepcion(core::G().gdbBase, kNra, 2012);
+  const DatosRecepcion d = Carga_Datos_Recepcion(core::G().gdbBase, kNraConDatos, 2012);
   EXPECT_EQ(d.registro, "DRV-77");
   EXPECT_EQ(d.fecha, "01/02/2013");
   EXPECT_EQ(d.gestor, "Ana Ruiz");
   // A second receipt edits the one BITACORA row.
   DatosRecepcion otra = d;
   otra.gestor = QStringLiteral("Luis");
-  EXPECT_TRUE(Guarda_Datos_Recepcion(core::G().gdbBase, kNra, 2012, otra));
+  EXPECT_TRUE(Guarda_Datos_Recepcion(core::G().gdbBase, kNraConDatos, 2012, otra));
   auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*), MAX(bita_gestor) FROM BITACORA"),
                                             db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 1);
@@ -176,20 +177,20 @@ TEST_F(ListaVerificacion, AceptarPideLosTresDatosYLosGuarda) {
 // A report deleted while its check list is open (from the catalogue, or rejected in another list)
 // takes no receipt: nothing is stored and the user is told why.
 TEST_F(ListaVerificacion, AceptarUnReporteQueYaNoEstaNoGuardaNada) {
-  forma = frmCheckList::Muestra(kNra);
+  forma = frmCheckList::Muestra(kNraConDatos);
   for (int i = 0; i < 3; ++i) forma->txtDato[i]->SetText(QStringLiteral("dato"));
-  Ejecuta("DELETE FROM CTTRACED WHERE ctcd_nra = ?", {kNra});
+  Ejecuta("DELETE FROM CTTRACED WHERE ctcd_nra = ?", {kNraConDatos});
   ui.EsperaMensaje(QStringLiteral("ya no está en la base de datos"));
   forma->cmdAceptar->click();
   EXPECT_FALSE(ui::Forms::Busca(QStringLiteral("frmCheckList")));
   auto rs = core::G().gdbBase.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM BITACORA"), db::dbOpenSnapshot);
   EXPECT_EQ(rs.Fields(0).Value().toInt(), 0);
   rs.Close();
-  EXPECT_FALSE(Guarda_Datos_Recepcion(core::G().gdbBase, kNra, 2012, DatosRecepcion{}));
+  EXPECT_FALSE(Guarda_Datos_Recepcion(core::G().gdbBase, kNraConDatos, 2012, DatosRecepcion{}));
 }
 
 TEST_F(ListaVerificacion, ImprimirOcultaDosBotones) {
-  forma = frmCheckList::Muestra(kNra);
+  forma = frmCheckList::Muestra(kNraConDatos);
   forma->cmdReporte->click();
   EXPECT_EQ(ui.VentanasImpresas(), 1);
   EXPECT_TRUE(forma->cmdReporte->isVisible());
@@ -204,11 +205,11 @@ TEST_F(ListaVerificacion, RechazarPreguntaAntesDeBorrarYAvisaAlTerminar) {
         QStringLiteral("SELECT (SELECT COUNT(*) FROM CTTRACED WHERE ctcd_clve_sis = ?) + "
                        "(SELECT COUNT(*) FROM MATPRI WHERE mapri_clve_sis = ?) + "
                        "(SELECT COUNT(*) FROM ESTABLE WHERE esta_nra = ?)"),
-        {kClave, kClave, kNra}, db::dbOpenSnapshot);
+        {kClave, kClave, kNraConDatos}, db::dbOpenSnapshot);
     return rs.Fields(0).Value().toInt();
   };
-  forma = frmCheckList::Muestra(kNra);
-  ui.EsperaMensaje(QStringLiteral("NRA ") + kNra + QStringLiteral(" del año 2012"), ui::vbNo);
+  forma = frmCheckList::Muestra(kNraConDatos);
+  ui.EsperaMensaje(QStringLiteral("NRA ") + kNraConDatos + QStringLiteral(" del año 2012"), ui::vbNo);
   forma->cmdRechazar->click();
   const pruebas::MensajeRegistrado pregunta = ui.Mensajes().back();
   EXPECT_EQ(pregunta.botones(), ui::vbYesNo);
@@ -217,7 +218,7 @@ TEST_F(ListaVerificacion, RechazarPreguntaAntesDeBorrarYAvisaAlTerminar) {
   EXPECT_TRUE(forma->Cargada());
 
   ui.EsperaMensaje(QStringLiteral("¿Desea rechazar el reporte?"), ui::vbYes);
-  ui.EsperaMensaje(QStringLiteral("Se eliminó el reporte del establecimiento con NRA ") + kNra);
+  ui.EsperaMensaje(QStringLiteral("Se eliminó el reporte del establecimiento con NRA ") + kNraConDatos);
   forma->cmdRechazar->click();
   EXPECT_EQ(reportes(), 0);
   // Another report of the same file is not touched.

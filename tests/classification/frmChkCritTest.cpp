@@ -16,7 +16,7 @@
 namespace zqv::clasificacion {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
+using pruebas::kClave;
 const QString kNra = QStringLiteral("NRA0000000001");
 
 class VisorCriterios : public pruebas::VentanaClasificacionPrueba {

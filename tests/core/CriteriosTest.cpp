@@ -11,7 +11,7 @@ using zqv::core::Actualiza_Mensaje_Criterio;
 using zqv::core::G;
 using zqv::core::Registra_Resultado_Criterio;
 
-const QString kClave = QStringLiteral("abcdef0015");
+const QString kClaveEvaluada = QStringLiteral("abcdef0015");
 
 class Criterios : public ::testing::Test {
  protected:
@@ -19,14 +19,14 @@ class Criterios : public ::testing::Test {
     ASSERT_TRUE(carpeta.Valida()) << carpeta.Error().toStdString();
     zqv::core::Reinicia_Globales();
     G().gdbBase = zqv::db::Workspace::Default().OpenDatabase(carpeta.Ruta_Base());
-    G().gsReporte = {kClave, QStringLiteral("ABC01001111A")};
+    G().gsReporte = {kClaveEvaluada, QStringLiteral("ABC01001111A")};
     auto& b = G().gdbBase;
     b.Execute(
         QStringLiteral("INSERT INTO REPERRTAB (rpcr_id_crit, rpcr_msg, rpcr_Presenta) VALUES (9001, ?, 'A')"),
         {QStringLiteral("La capacidad debe ser >= producción.")}, zqv::db::dbFailOnError);
     // 9002 has a report row but no catalogue row; 9003 belongs to another report only.
     for (int n : {9001, 9002})
-      b.Execute(QStringLiteral("INSERT INTO CRITREPORT VALUES (?, ?, '0', 'previo')"), {kClave, n},
+      b.Execute(QStringLiteral("INSERT INTO CRITREPORT VALUES (?, ?, '0', 'previo')"), {kClaveEvaluada, n},
                 zqv::db::dbFailOnError);
     b.Execute(QStringLiteral("INSERT INTO CRITREPORT VALUES ('zzzzzz0015', 9003, '0', 'previo')"),
               zqv::db::dbFailOnError);
@@ -57,12 +57,12 @@ class Criterios : public ::testing::Test {
 
 TEST_F(Criterios, SondeoDevuelveMensajeYPresentaSinEscribir) {
   EXPECT_EQ(Registra_Resultado_Criterio(9001, ""), "La capacidad debe ser >= producción.$A");
-  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|previo");
 }
 
 TEST_F(Criterios, ResultadoSeGuardaSinBlancos) {
   EXPECT_EQ(Registra_Resultado_Criterio(9001, "  1 "), "La capacidad debe ser >= producción.$A");
-  EXPECT_EQ(Fila(kClave, 9001), "1|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "1|previo");
 }
 
 TEST_F(Criterios, CriterioAjenoAlReporteNoDevuelveNiEscribeNada) {
@@ -75,20 +75,20 @@ TEST_F(Criterios, CriterioAjenoAlReporteNoDevuelveNiEscribeNada) {
 
 TEST_F(Criterios, CriterioFueraDelCatalogoDevuelvePesoYGuarda) {
   EXPECT_EQ(Registra_Resultado_Criterio(9002, "1"), "$");
-  EXPECT_EQ(Fila(kClave, 9002), "1|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9002), "1|previo");
 }
 
 TEST_F(Criterios, MensajeVacioNoCambiaYApostrofoSeGuardaTalCual) {
   Actualiza_Mensaje_Criterio(9001, "");
-  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|previo");
   Actualiza_Mensaje_Criterio(9001, "  El equipo 'Caldera d'O' no tiene chimenea ");
-  EXPECT_EQ(Fila(kClave, 9001), "0|El equipo 'Caldera d'O' no tiene chimenea");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|El equipo 'Caldera d'O' no tiene chimenea");
 }
 
 TEST_F(Criterios, SinReporteAbiertoNadaSeEscribe) {
   G().gsReporte[0].clear();
   EXPECT_EQ(Registra_Resultado_Criterio(9001, "1"), "");
-  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|previo");
 }
 
 // A report key is program data, but it is bound: a key of any shape cannot reach other rows.
@@ -96,7 +96,7 @@ TEST_F(Criterios, ClaveConApostrofoNoAlcanzaOtrasFilas) {
   G().gsReporte[0] = QStringLiteral("x' OR '1'='1");
   EXPECT_EQ(Registra_Resultado_Criterio(9001, "1"), "");
   Actualiza_Mensaje_Criterio(9001, "nuevo");
-  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|previo");
   EXPECT_EQ(Fila(QStringLiteral("zzzzzz0015"), 9003), "0|previo");
 }
 
@@ -105,15 +105,15 @@ TEST_F(Criterios, ClaveConApostrofoNoAlcanzaOtrasFilas) {
 TEST_F(Criterios, UnCriterioDeRegistroSeGuardaAntesDeLaClasificacion) {
   G().gdbBase.Execute(
       QStringLiteral("INSERT INTO CTTRACED (ctcd_clve_sis, ctcd_nra, ctcd_anio) VALUES (?, ?, '2015')"),
-      {kClave, G().gsReporte[1]}, zqv::db::dbFailOnError);
+      {kClaveEvaluada, G().gsReporte[1]}, zqv::db::dbFailOnError);
   const int antes = Filas();
   EXPECT_TRUE(Registra_Resultado_Criterio(7, "").endsWith("$A"));
-  EXPECT_EQ(Fila(kClave, 7), "sin fila");
+  EXPECT_EQ(Fila(kClaveEvaluada, 7), "sin fila");
   EXPECT_TRUE(Registra_Resultado_Criterio(7, " 1").endsWith("$A"));
   Actualiza_Mensaje_Criterio(7, zqv::core::kCriterioCorrecto);
-  EXPECT_EQ(Fila(kClave, 7), "1|" + zqv::core::kCriterioCorrecto);
+  EXPECT_EQ(Fila(kClaveEvaluada, 7), "1|" + zqv::core::kCriterioCorrecto);
   EXPECT_EQ(Registra_Resultado_Criterio(21, "1"), "");
-  EXPECT_EQ(Fila(kClave, 21), "sin fila");
+  EXPECT_EQ(Fila(kClaveEvaluada, 21), "sin fila");
   EXPECT_EQ(Filas(), antes + 1);
 
   // Without the report's header there is no report to record for.
@@ -132,11 +132,11 @@ TEST_F(Criterios, AnotaRegistraPaseOFalloConSuMensaje) {
   auto a = Anota_Criterio(9001, false, [](QString m) { return m.replace("capacidad", "potencia"); });
   EXPECT_TRUE(a.aplica && a.fallo && !a.alto);
   EXPECT_EQ(a.bandera, "A");
-  EXPECT_EQ(Fila(kClave, 9001), "0|La potencia debe ser >= producción.");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|La potencia debe ser >= producción.");
 
   a = Anota_Criterio(9001, true);
   EXPECT_TRUE(a.aplica && !a.fallo);
-  EXPECT_EQ(Fila(kClave, 9001), "1|" + zqv::core::kCriterioCorrecto);
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "1|" + zqv::core::kCriterioCorrecto);
 
   // The completer may be handed the whole answer, flag included.
   a = Anota_Criterio(9001, false, [](const QString& m) { return m; }, true);
@@ -146,7 +146,7 @@ TEST_F(Criterios, AnotaRegistraPaseOFalloConSuMensaje) {
   Actualiza_Mensaje_Criterio(9001, "previo");
   a = Anota_Criterio(9001, false, {}, false, QLatin1Char('A'));
   EXPECT_TRUE(a.alto);
-  EXPECT_EQ(Fila(kClave, 9001), "0|previo");
+  EXPECT_EQ(Fila(kClaveEvaluada, 9001), "0|previo");
 
   const int antes = Filas();
   a = Anota_Criterio(9003, false);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kClave = QStringLiteral("abc1230012");
+const QString kClaveMigrada = QStringLiteral("abc1230012");
 const QString kNra = QStringLiteral("ABC123456789");
 
 class Migracion43 : public zqv::pruebas::BaseEsquemaPrueba {
@@ -30,19 +30,19 @@ class Migracion43 : public zqv::pruebas::BaseEsquemaPrueba {
         "trep_num_emp "
         "TEXT(30))");
     zqv::core::Crea_Tablas_Sec_4_3();
-    zqv::core::G().gsReporte = {kClave, kNra};
+    zqv::core::G().gsReporte = {kClaveMigrada, kNra};
   }
 
   // A managed waste of the earliest layout; its name tells the rows apart.
   void Residuo(const QString& tipo, const QVariant& cliente, const QString& nombre,
-               const QString& clave = kClave) {
+               const QString& clave = kClaveMigrada) {
     Ejecuta(
         "INSERT INTO EMPMRP VALUES (?, ?, ?, ?, 'A1', 'X', NULL, '', 'X', NULL, NULL, 'T1', 'TTT1', 1.5, "
         "'ton', "
         "NULL)",
         {clave, tipo, cliente, nombre});
   }
-  void Transporte(const QVariant& cliente, const QString& nombre, const QString& clave = kClave) {
+  void Transporte(const QVariant& cliente, const QString& nombre, const QString& clave = kClaveMigrada) {
     Ejecuta("INSERT INTO TRATREPE VALUES (?, 'ES', ?, 2.25, 'kg', ?, 'T-1', NULL, '')",
             {clave, cliente, nombre});
   }
@@ -53,7 +53,7 @@ class Migracion43 : public zqv::pruebas::BaseEsquemaPrueba {
     for (const QVariant& v :
          Columna("SELECT marp_clve_emp || '/' || marp_clve || ' ' || marp_nom FROM MANREPE WHERE "
                  "marp_clve_sis = ? ORDER BY marp_clve_emp, marp_clve",
-                 {kClave}))
+                 {kClaveMigrada}))
       r << v.toString();
     return r;
   }
@@ -62,7 +62,7 @@ class Migracion43 : public zqv::pruebas::BaseEsquemaPrueba {
     for (const QVariant& v :
          Columna("SELECT emar_clve_emp || ' ' || emar_nra FROM EMARESPE WHERE emar_clve_sis = ? "
                  "ORDER BY emar_clve_emp",
-                 {kClave}))
+                 {kClaveMigrada}))
       r << v.toString();
     return r;
   }
@@ -72,12 +72,13 @@ class Migracion43 : public zqv::pruebas::BaseEsquemaPrueba {
          Columna("SELECT tram_clve_emp || '/' || tram_clve_marp || '/' || tram_clve_tran || ' ' || "
                  "tram_nom_tra FROM TRAEMAREP WHERE tram_clve_sis = ? ORDER BY tram_clve_emp, "
                  "tram_clve_marp, tram_clve_tran",
-                 {kClave}))
+                 {kClaveMigrada}))
       r << v.toString();
     return r;
   }
   int Fuente(const QString& tipo) {
-    return Columna("SELECT count(*) FROM EMPMRP WHERE emrp_clve_sis = ? AND emrp_tipo = ?", {kClave, tipo})
+    return Columna("SELECT count(*) FROM EMPMRP WHERE emrp_clve_sis = ? AND emrp_tipo = ?",
+                   {kClaveMigrada, tipo})
         .at(0)
         .toInt();
   }
@@ -117,7 +118,7 @@ TEST_F(Migracion43, ResiduosPropiosBajoElEstablecimiento) {
 }
 
 TEST_F(Migracion43, LaFilaConElNraDelEstablecimientoPasaA99999) {
-  Ejecuta("INSERT INTO EMARESPE VALUES (?, 3, ?)", {kClave, kNra});
+  Ejecuta("INSERT INTO EMARESPE VALUES (?, 3, ?)", {kClaveMigrada, kNra});
   Residuo("TD", QVariant(), "r1");
   zqv::core::Recupera_Datos_Sec_4_3();
   EXPECT_EQ(Empresas(), QStringList{"99999 " + kNra});
@@ -168,12 +169,13 @@ TEST_F(Migracion43, ResiduosSinNumeroDeClienteFormanSuPropioCliente) {
 }
 
 TEST_F(Migracion43, LosNumerosSiguenALosQueElReporteYaTiene) {
-  Ejecuta("INSERT INTO EMARESPE VALUES (?, 99999, ?), (?, 1, 'RUPA-1')", {kClave, kNra, kClave});
+  Ejecuta("INSERT INTO EMARESPE VALUES (?, 99999, ?), (?, 1, 'RUPA-1')",
+          {kClaveMigrada, kNra, kClaveMigrada});
   Ejecuta(
       "INSERT INTO MANREPE (marp_clve_sis, marp_clve_emp, marp_clve, marp_nom) VALUES (?, 99999, 1, "
       "'previo'), "
       "(?, 1, 1, 'previo')",
-      {kClave, kClave});
+      {kClaveMigrada, kClaveMigrada});
   Residuo("TD", QVariant(), "td");
   Residuo("ES", 5, "es");
 

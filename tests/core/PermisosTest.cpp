@@ -20,7 +20,7 @@ void PrintTo(const CasoLicencia& c, std::ostream* os) { *os << c.jurisdiccion <<
 
 QVariant T(const char* s) { return QString::fromUtf8(s); }
 
-const CasoLicencia kCasos[] = {
+const CasoLicencia kLicencias[] = {
     {"F", T("NA"), QVariant(), QVariant(), true, "any LAU text counts as a licence"},
     {"F", QVariant(), T("no aplica"), QVariant(), false, "LF compared in capitals"},
     {"F", T(""), T(" NA"), QVariant(), true, "nothing is trimmed"},
@@ -46,7 +46,7 @@ TEST_P(PermisosTest, LicenciasDelEncabezado) {
   EXPECT_EQ(Tiene_Licencia_Ambiental(), c.esperado) << c.porque;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PermisosTest, ::testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(Casos, PermisosTest, ::testing::ValuesIn(kLicencias));
 
 using PermisosSinEncabezadoTest = pruebas::BaseAbierta;
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/PiezasEtiqueta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::core {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 TEST(PiezasEtiqueta, LeeSoloLasPiezasBienFormadas) {
   // Text outside brackets and pieces without a colon are passed over; only the outer blanks of

@@ -27,7 +27,7 @@ struct CasoSecciones {
 
 void PrintTo(const CasoSecciones& c, std::ostream* os) { *os << c.nombre; }
 
-const CasoSecciones kCasos[] = {
+const CasoSecciones kClases[] = {
     {"FfjfCompleto",
      "FFJF",
      {{"mcla_Dentro_Ar_SeccArep", "sec3"},
@@ -164,7 +164,7 @@ TEST_P(SeccionesPorClaseTest, ListaYBanderas) {
   EXPECT_EQ(G().gsSec4142, QString::fromLatin1(c.s4142));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clases, SeccionesPorClaseTest, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Clases, SeccionesPorClaseTest, ::testing::ValuesIn(kClases),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(SeccionesReporteTest, SinClasificacionNadaCambia) {

@@ -14,7 +14,7 @@ namespace {
 using dialogos::frmCatNOM052;
 
 // A choice of the browser's lists as a click makes it, by the beginning of its entry.
-void Elige(ui::ComboBox* caja, const QString& inicio) {
+void Elige_Filtro(ui::ComboBox* caja, const QString& inicio) {
   for (int i = 0; i < caja->ListCount(); ++i)
     if (caja->List(i).startsWith(inicio)) {
       caja->SetListIndex(i);
@@ -93,11 +93,11 @@ TEST_F(CatNOM052, ListadosDeFuenteBajanEnCascadaAlResiduoYSusMarcas) {
             forma.Left() + forma.mshGrid->Left() + forma.mshGrid->CellLeft() + forma.mshGrid->CellWidth());
   EXPECT_EQ(b->cboFiltro[0]->ListCount(), 3);
   EXPECT_FALSE(b->cboFiltro[1]->isEnabled());
-  Elige(b->cboFiltro[0], "4.9a");
+  Elige_Filtro(b->cboFiltro[0], "4.9a");
   EXPECT_TRUE(b->cboFiltro[1]->isEnabled());
-  Elige(b->cboFiltro[1], "Listado 1");
+  Elige_Filtro(b->cboFiltro[1], "Listado 1");
   EXPECT_EQ(b->cboFiltro[2]->ListCount(), 2);
-  Elige(b->cboFiltro[2], "GAL");
+  Elige_Filtro(b->cboFiltro[2], "GAL");
   ASSERT_EQ(b->lstListaRP->ListCount(), 1);
   EXPECT_EQ(b->lstListaRP->List(0), "[RPE1]    Lodos de baños");
   EligeResiduo(b->lstListaRP, "RPE1");
@@ -109,9 +109,9 @@ TEST_F(CatNOM052, ListadosDeFuenteBajanEnCascadaAlResiduoYSusMarcas) {
 
 TEST_F(CatNOM052, SegundoListadoEncuentraSusResiduosPorClaveDeFuente) {
   frmCatNOM052* b = Abre();
-  Elige(b->cboFiltro[0], "4.9a");
-  Elige(b->cboFiltro[1], "Listado 2");
-  Elige(b->cboFiltro[2], "FNE");
+  Elige_Filtro(b->cboFiltro[0], "4.9a");
+  Elige_Filtro(b->cboFiltro[1], "Listado 2");
+  Elige_Filtro(b->cboFiltro[2], "FNE");
   ASSERT_EQ(b->lstListaRP->ListCount(), 1);
   EligeResiduo(b->lstListaRP, "RPN1");
   EXPECT_EQ(forma.Celda(1, 3), "RPN1: Solventes");
@@ -120,20 +120,20 @@ TEST_F(CatNOM052, SegundoListadoEncuentraSusResiduosPorClaveDeFuente) {
 
 TEST_F(CatNOM052, ListadosTresYCincoYElCatalogoDeProductosManejados) {
   frmCatNOM052* b = Abre(false);
-  Elige(b->cboFiltro[0], "4.9a");
-  Elige(b->cboFiltro[1], "Listado 3");
+  Elige_Filtro(b->cboFiltro[0], "4.9a");
+  Elige_Filtro(b->cboFiltro[1], "Listado 3");
   ASSERT_EQ(b->lstListaRP->ListCount(), 1);
   EXPECT_EQ(b->lstListaRP->List(0), "[RPA1]    50-00-0    Formaldehído");
   EXPECT_FALSE(b->cboFiltro[2]->isEnabled());
 
-  Elige(b->cboFiltro[1], "Listado 5");
-  Elige(b->cboFiltro[2], "ESCORIAS");
+  Elige_Filtro(b->cboFiltro[1], "Listado 5");
+  Elige_Filtro(b->cboFiltro[2], "ESCORIAS");
   EXPECT_EQ(b->lstListaRP->ListCount(), 1);
   EXPECT_FALSE(b->cboFiltro[3]->isEnabled());
-  Elige(b->cboFiltro[2], "LODOS");
+  Elige_Filtro(b->cboFiltro[2], "LODOS");
   EXPECT_TRUE(b->cboFiltro[3]->isEnabled());
   EXPECT_EQ(b->lstListaRP->ListCount(), 0);
-  Elige(b->cboFiltro[3], "Papelera");
+  Elige_Filtro(b->cboFiltro[3], "Papelera");
   ASSERT_EQ(b->lstListaRP->ListCount(), 1);
   forma.mshGrid->SetText(QStringLiteral("RPA1: Formaldehído"));
   EligeResiduo(b->lstListaRP, "RPI3");
@@ -145,7 +145,7 @@ TEST_F(CatNOM052, ListadosTresYCincoYElCatalogoDeProductosManejados) {
 
   // Products under a handling plan fill the list at once; an unknown category writes nothing
   // and leaves what the cell held.
-  Elige(b->cboFiltro[0], "4.9b");
+  Elige_Filtro(b->cboFiltro[0], "4.9b");
   EXPECT_EQ(b->lstListaRP->ListCount(), 2);
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(b->cboFiltro[i]->isEnabled());
   forma.mshGrid->SetText(QStringLiteral("viejo"));
@@ -155,8 +155,8 @@ TEST_F(CatNOM052, ListadosTresYCincoYElCatalogoDeProductosManejados) {
 
 TEST_F(CatNOM052, ClavesGenericasYElOtroTexto) {
   frmCatNOM052* b = Abre();
-  Elige(b->cboFiltro[0], "4.9c");
-  Elige(b->cboFiltro[1], "Aceites");
+  Elige_Filtro(b->cboFiltro[0], "4.9c");
+  Elige_Filtro(b->cboFiltro[1], "Aceites");
   EXPECT_EQ(b->lstListaRP->ListCount(), 2);
   EligeResiduo(b->lstListaRP, "A1");
   EXPECT_EQ(forma.Celda(1, 3), "A1: Aceites, usados");
@@ -177,16 +177,16 @@ TEST_F(CatNOM052, ClavesGenericasYElOtroTexto) {
 
 TEST_F(CatNOM052, EnterAvanzaAlLlamadorYActivarloCierraConservandoLaEleccion) {
   frmCatNOM052* b = Abre();
-  Elige(b->cboFiltro[0], "4.9a");
-  Elige(b->cboFiltro[1], "Listado 1");
-  Elige(b->cboFiltro[2], "GAL");
+  Elige_Filtro(b->cboFiltro[0], "4.9a");
+  Elige_Filtro(b->cboFiltro[1], "Listado 1");
+  Elige_Filtro(b->cboFiltro[2], "GAL");
   EligeResiduo(b->lstListaRP, "RPE1");
   Pulsa(b->lstListaRP, Qt::Key_Return);
   EXPECT_FALSE(b->Cargada());
   EXPECT_EQ(forma.mshGrid->Col(), 4);
 
   frmCatNOM052* c = Abre();
-  Elige(c->cboFiltro[0], "4.9b");
+  Elige_Filtro(c->cboFiltro[0], "4.9b");
   EligeResiduo(c->lstListaRP, "PM2");
   forma.SetFocus();
   EXPECT_FALSE(c->Cargada());
@@ -223,8 +223,8 @@ TEST_F(CatalogoAnterior, ElArranqueAgregaLasClavesYElBuscadorLasEscribe) {
     forma.mshGrid->SetCol(3);
     forma.mshGrid->SetText(QStringLiteral("A1: elegido antes"));
     frmCatNOM052* b = frmCatNOM052::Abre(forma, *forma.mshGrid, true);
-    Elige(b->cboFiltro[0], QString::fromUtf8(c.catalogo));
-    if (*c.filtro) Elige(b->cboFiltro[1], QString::fromUtf8(c.filtro));
+    Elige_Filtro(b->cboFiltro[0], QString::fromUtf8(c.catalogo));
+    if (*c.filtro) Elige_Filtro(b->cboFiltro[1], QString::fromUtf8(c.filtro));
     EligeResiduo(b->lstListaRP, QString::fromUtf8(c.clave));
     EXPECT_EQ(forma.Celda(1, 3), QString::fromUtf8(c.celda));
     b->Unload();

@@ -7,8 +7,8 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <functional>
@@ -39,13 +39,12 @@
 #include "sections/sec1/frmSec1_1.h"
 #include "tests/registration/ReporteAbierto.h"
 #include "tests/support/OtroPrograma.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::pruebas {
 namespace {
 
 using db::FallaArchivo;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 class VentanaComando;
 

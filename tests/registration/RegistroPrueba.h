@@ -15,6 +15,9 @@
 
 namespace zqv::pruebas {
 
+// The taxpayer number the registration tests type.
+inline const QString kRFC = QStringLiteral("ABC010203XY1");
+
 class RegistroPrueba : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -10,7 +10,7 @@
 namespace zqv::registro {
 namespace {
 
-const QString kRFC = QStringLiteral("ABC010203XY1");
+using pruebas::kRFC;
 
 class frmComplementaTest : public pruebas::RegistroPrueba {
  protected:

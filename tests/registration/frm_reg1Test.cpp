@@ -13,9 +13,9 @@
 namespace zqv::registro {
 namespace {
 
+using pruebas::kRFC;
 using ui::TextBox;
 
-const QString kRFC = QStringLiteral("ABC010203XY1");
 const QString kCurp = QStringLiteral("AAAA010203HJCLRR09");
 
 class frm_reg1Test : public pruebas::RegistroPrueba {

@@ -1,11 +1,12 @@
 #pragma once
 // Checks of a written report that do not trust the writer's own bookkeeping: element balance,
-// libxml2's HTML parser and the W3C validator.
+// libxml2's HTML parser and the W3C validator; and a stretch of it as text.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 #include "tests/support/Herramientas.h"
@@ -69,6 +70,23 @@ inline std::optional<QStringList> Errores_Validador(const QString& ruta) {
     if (!admitidos.match(l).hasMatch()) errores << l;
   }
   return errores;
+}
+
+// The stretch of a written report from `desde` up to `hasta`, the first after `despues`, with its
+// line breaks shown as "|".
+inline QString Tramo(const QString& html, const QString& despues, const QString& desde,
+                     const QString& hasta) {
+  const int a = html.indexOf(desde, html.indexOf(despues));
+  if (a < 0) return QStringLiteral("(no está: ") + desde + QLatin1Char(')');
+  const int b = html.indexOf(hasta, a);
+  return html.mid(a, b < 0 ? -1 : b - a).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+}
+
+// Lines as Tramo shows them, each ended by "|".
+inline QString Lineas(std::initializer_list<const char*> lineas) {
+  QStringList l;
+  for (const char* x : lineas) l << QString::fromUtf8(x);
+  return l.join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
 }  // namespace zqv::pruebas

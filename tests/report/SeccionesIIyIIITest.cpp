@@ -50,19 +50,6 @@ class SeccionesIIyIII : public BaseAbierta {
 
 // The text from the first `desde` after `despues` up to the first `hasta` after it, lines
 // joined by "|" so expectations read one row per line.
-QString Tramo(const QString& html, const QString& despues, const QString& desde, const QString& hasta) {
-  const int a = html.indexOf(desde, html.indexOf(despues));
-  if (a < 0) return QStringLiteral("(no está: ") + desde + QLatin1Char(')');
-  const int b = html.indexOf(hasta, a);
-  return html.mid(a, b < 0 ? -1 : b - a).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-}
-
-QString Lineas(std::initializer_list<const char*> lineas) {
-  QStringList l;
-  for (const char* x : lineas) l << QString::fromUtf8(x);
-  return l.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
 TEST_F(SeccionesIIyIII, EquiposAbarcanSusCombustiblesYChimeneasListanSusPuntos) {
   Llena();
   const QString html = Genera();

@@ -41,19 +41,6 @@ class SeccionesIVaVI : public BaseAbierta {
   std::vector<std::pair<QString, QString>> avisos;
 };
 
-QString Tramo(const QString& html, const QString& despues, const QString& desde, const QString& hasta) {
-  const int a = html.indexOf(desde, html.indexOf(despues));
-  if (a < 0) return QStringLiteral("(no está: ") + desde + QLatin1Char(')');
-  const int b = html.indexOf(hasta, a);
-  return html.mid(a, b < 0 ? -1 : b - a).replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-}
-
-QString Lineas(std::initializer_list<const char*> lineas) {
-  QStringList l;
-  for (const char* x : lineas) l << QString::fromUtf8(x);
-  return l.join(QLatin1Char('|')) + QLatin1Char('|');
-}
-
 TEST_F(SeccionesIVaVI, ResiduosPeligrososClavesTransferenciasYSusUniones) {
   Encabezado();
   Llena_Residuos_Peligrosos(B(), Clave());

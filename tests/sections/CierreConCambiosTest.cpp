@@ -55,8 +55,6 @@ const QString kTitulo = QStringLiteral("¿Desea Guardar los Cambios?");
 const QString kPregunta = QStringLiteral("Guarda y continua");
 const QString kNuevo = QStringLiteral("Editado");
 
-QString Clave() { return G().gsReporte[0]; }
-
 QString Primero(const QString& sql) {
   auto rs = G().gdbBase.OpenRecordset(sql, {Clave()}, db::dbOpenSnapshot);
   return rs.Eof() ? QString() : rs.Fields(0).Value().toString().trimmed();
@@ -108,7 +106,7 @@ struct CasoCierre {
   std::function<QString()> guardado;      // that value as stored
 };
 
-const std::vector<CasoCierre>& Casos() {
+const std::vector<CasoCierre>& Casos_Cierre() {
   static const std::vector<CasoCierre> casos = {
       {"1.2",
        [] {
@@ -345,7 +343,7 @@ class CierrePorTabla : public CierreConCambios,
                        public ::testing::WithParamInterface<std::tuple<size_t, Respuesta>> {};
 
 TEST_P(CierrePorTabla, PreguntaAntesDePerderLoEscrito) {
-  const CasoCierre& c = Casos()[std::get<0>(GetParam())];
+  const CasoCierre& c = Casos_Cierre()[std::get<0>(GetParam())];
   const Respuesta r = std::get<1>(GetParam());
   c.prepara();
   const QString antes = c.guardado();
@@ -372,9 +370,9 @@ TEST_P(CierrePorTabla, PreguntaAntesDePerderLoEscrito) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tablas, CierrePorTabla,
-    ::testing::Combine(::testing::Range<size_t>(0, Casos().size()), ::testing::ValuesIn(kRespuestas)),
+    ::testing::Combine(::testing::Range<size_t>(0, Casos_Cierre().size()), ::testing::ValuesIn(kRespuestas)),
     [](const auto& info) {
-      QString nombre = QString::fromLatin1(Casos()[std::get<0>(info.param)].tabla);
+      QString nombre = QString::fromLatin1(Casos_Cierre()[std::get<0>(info.param)].tabla);
       nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
       const int boton = std::get<1>(info.param).boton;
       return (nombre + (boton == ui::vbYes ? "_Si" : boton == ui::vbNo ? "_No" : "_Cancelar")).toStdString();

@@ -102,7 +102,7 @@ struct CasoClave {
   std::pair<Celdas, Celdas> iguales;                 // the same row as the table compares
 };
 
-const std::vector<CasoClave>& Casos() {
+const std::vector<CasoClave>& Casos_Clave() {
   static const std::vector<CasoClave> casos = {
       {"1.2",
        En_Forma<sec1::frmSec1_2>([](sec1::frmSec1_2& f) { return f.Verifica_Renglones_Repetidos(); },
@@ -228,16 +228,16 @@ class ClavesRepetidas : public BaseAbierta, public ::testing::WithParamInterface
 };
 
 TEST_P(ClavesRepetidas, CadaCeldaDeLaClaveSeComparaAparte) {
-  const CasoClave& c = Casos()[GetParam()];
+  const CasoClave& c = Casos_Clave()[GetParam()];
   for (const auto& [a, b] : c.distintos)
     EXPECT_FALSE(c.repite(a, b)) << a.join(u'|').toStdString() << " / " << b.join(u'|').toStdString();
   EXPECT_TRUE(c.repite(c.iguales.first, c.iguales.second))
       << c.iguales.first.join(u'|').toStdString() << " / " << c.iguales.second.join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, ClavesRepetidas, ::testing::Range<size_t>(0, Casos().size()),
+INSTANTIATE_TEST_SUITE_P(Tablas, ClavesRepetidas, ::testing::Range<size_t>(0, Casos_Clave().size()),
                          [](const auto& info) {
-                           QString nombre = QString::fromUtf8(Casos()[info.param].tabla);
+                           QString nombre = QString::fromUtf8(Casos_Clave()[info.param].tabla);
                            for (QChar& ch : nombre)
                              if (!ch.isLetterOrNumber() || ch.unicode() > 127) ch = u'_';
                            return nombre.toStdString();

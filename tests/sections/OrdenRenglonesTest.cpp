@@ -43,8 +43,6 @@ using core::G;
 constexpr int kRenglones = 12;
 
 db::Database& Base() { return G().gdbBase; }
-QString Clave() { return G().gsReporte[0]; }
-
 // Twelve register substances of the shipped catalogue, one per row where a row needs its own.
 QStringList Sustancias() {
   QStringList cas;
@@ -73,7 +71,7 @@ struct CasoOrden {
   std::function<void()> guarda_leido;              // saves what was read, unchanged
 };
 
-const std::vector<CasoOrden>& Casos() {
+const std::vector<CasoOrden>& Casos_Orden() {
   using namespace sec5;
   static const std::vector<CasoOrden> casos = {
       {"1.2",
@@ -413,7 +411,7 @@ class OrdenRenglones : public BaseAbierta, public ::testing::WithParamInterface<
 };
 
 TEST_P(OrdenRenglones, DoceRenglonesVuelvenEnElOrdenGuardado) {
-  const CasoOrden& c = Casos()[GetParam()];
+  const CasoOrden& c = Casos_Orden()[GetParam()];
   if (c.prepara) c.prepara();
   // Markers that are numbers, so a grid sorted by its text or by any number would show.
   QStringList marcas;
@@ -428,9 +426,9 @@ TEST_P(OrdenRenglones, DoceRenglonesVuelvenEnElOrdenGuardado) {
   EXPECT_EQ(c.lee(), marcas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablas, OrdenRenglones, ::testing::Range<size_t>(0, Casos().size()),
+INSTANTIATE_TEST_SUITE_P(Tablas, OrdenRenglones, ::testing::Range<size_t>(0, Casos_Orden().size()),
                          [](const auto& info) {
-                           QString nombre = QString::fromLatin1(Casos()[info.param].tabla);
+                           QString nombre = QString::fromLatin1(Casos_Orden()[info.param].tabla);
                            nombre.replace(QLatin1Char('.'), QLatin1Char('_'));
                            return QStringLiteral("Tabla_").append(nombre).toStdString();
                          });

@@ -13,6 +13,9 @@
 
 namespace zqv::pruebas {
 
+// The key of the open report.
+inline QString Clave() { return core::G().gsReporte[0]; }
+
 // Processes of the open report's diagram, shown as "P1" … "Pn", that take inputs, burn fuel and
 // emit to the air.
 inline void Procesos(int n) {

@@ -12,6 +12,7 @@
 #include "sections/sec4/estatal/frmResSolid5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/frmSec4_1BEsta52.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
@@ -19,8 +20,6 @@ namespace zqv::pruebas {
 namespace {
 
 using sec4::estatal::frmResSolid5;
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 class CantidadesGuardadas : public ProgramaEnVentanas {
  protected:

@@ -22,8 +22,6 @@
 namespace zqv::pruebas {
 namespace {
 
-const QString kEnUso = QStringLiteral("La base de datos está en uso por otro programa.");
-
 class CatalogoEnVentanas : public ProgramaEnVentanas {
  protected:
   void SetUp() override {

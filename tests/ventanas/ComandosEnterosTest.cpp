@@ -321,7 +321,7 @@ class ComandoEnVentanas : public ProgramaEnVentanas,
   QTemporaryDir origen;
 };
 
-std::vector<Caso> Casos() {
+std::vector<Caso> Casos_Comandos() {
   using C = ComandoEnVentanas;
   return {
       {"Entrega",
@@ -562,18 +562,18 @@ TEST_P(ComandoEnVentanas, UnaFallaDelArchivoAcabaElComandoEnteroYLuegoSeHaceEnte
   EXPECT_EQ(caso.entero(*this), QString()) << caso.nombre;
 }
 
-std::string Nombre(const ::testing::TestParamInfo<std::tuple<Caso, Falla>>& info) {
+std::string Nombre_Caso(const ::testing::TestParamInfo<std::tuple<Caso, Falla>>& info) {
   return std::string(std::get<0>(info.param).nombre) + "_" + Nombre_Falla(std::get<1>(info.param));
 }
 
 std::vector<std::tuple<Caso, Falla>> Casos_Con_Fallas() {
   std::vector<std::tuple<Caso, Falla>> casos;
-  for (const Caso& c : Casos())
+  for (const Caso& c : Casos_Comandos())
     for (Falla f : c.corre) casos.emplace_back(c, f);
   return casos;
 }
 
-INSTANTIATE_TEST_SUITE_P(Comandos, ComandoEnVentanas, ::testing::ValuesIn(Casos_Con_Fallas()), Nombre);
+INSTANTIATE_TEST_SUITE_P(Comandos, ComandoEnVentanas, ::testing::ValuesIn(Casos_Con_Fallas()), Nombre_Caso);
 
 }  // namespace
 }  // namespace zqv::pruebas

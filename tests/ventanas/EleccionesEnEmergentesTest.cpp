@@ -51,6 +51,7 @@
 #include "sections/sec5/frmSec5_42.h"
 #include "sections/sec5/frmSec5_42Pop1.h"
 #include "tests/support/Herramientas.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
@@ -58,8 +59,6 @@
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Table 2.1.2 with one stored stack on process "2", fed by process "2": processes "2" and "25"
 // both discharge to the air through a stack.
@@ -1217,7 +1216,6 @@ TEST_F(EleccionesEnEmergentes, EscapeEnLaUnidadDeLasEmergentesDeTransferencias) 
     Cierra_Caso(c);
   }
 }
-
 
 // The same unit boxes opened on a stored row and left as they opened (Esc, or Enter on the unit
 // they show) are no edit: the opener's cell keeps its text to the last blank, and closing the

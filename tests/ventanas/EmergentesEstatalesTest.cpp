@@ -17,12 +17,11 @@
 #include "sections/sec4/estatal/frmSec4_1BEsta5.h"
 #include "sections/sec4/estatal/manejo/frmResSolid6.h"
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 class EmergentesEstatales : public ProgramaEnVentanas {
  protected:

@@ -24,6 +24,7 @@
 #include "sections/sec5/frmSec5_3.h"
 #include "sections/sec5/frmSec5_6.h"
 #include "tests/support/Herramientas.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/Aspecto.h"
 #include "tests/ventanas/EntradaReal.h"
@@ -32,8 +33,6 @@
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 class NadaTecleadoSePierde : public ProgramaEnVentanas {
  protected:

@@ -74,7 +74,7 @@ struct CasoNumero {
   Salida salida;
 };
 
-const std::vector<CasoNumero>& Casos() {
+const std::vector<CasoNumero>& Casos_Numeros() {
   static const std::vector<CasoNumero> casos = {
       {"1234.75", {QStringLiteral("1234.75")}, Salida::Enter},
       {"0.5", {QStringLiteral("0.5")}, Salida::Tab},
@@ -93,7 +93,7 @@ const std::vector<CasoNumero>& Casos() {
 // Columns in which this suite still finds a number turned into another, by window, grid and
 // column, each with what it finds; they are passed over until mended, so that the suite guards
 // every other column meanwhile.
-const QMap<QString, const char*>& Pendientes() {
+const QMap<QString, const char*>& Pendientes_Numeros() {
   static const QMap<QString, const char*> pendientes = {};
   return pendientes;
 }
@@ -410,7 +410,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   static QString Columna_A_Recorrer(const ui::Forma& forma, const ui::FlexGrid& grid, int c) {
     if (grid.ColWidth(c) <= 0 || grid.Rows() <= grid.FixedRows() || !grid.isVisible()) return {};
     const QString clave = QStringLiteral("%1 %2 %3").arg(forma.Name(), grid.objectName()).arg(c);
-    return Pendientes().contains(clave) ? QString() : clave;
+    return Pendientes_Numeros().contains(clave) ? QString() : clave;
   }
 
   void Recorre_Grid(QPointer<ui::Forma> forma, ui::FlexGrid& grid) {
@@ -423,7 +423,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       const QString antes = grid.TextMatrix(fila, c).trimmed();
       std::vector<Resultado> resultados;
       bool columnaNumero = false;
-      for (const CasoNumero& caso : Casos()) {
+      for (const CasoNumero& caso : Casos_Numeros()) {
         if (!vivo || !forma || !forma->Cargada()) return;
         const Resultado r = Teclea(forma, grid, fila, c, caso);
         resultados.push_back(r);
@@ -438,12 +438,14 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
               << r.celda.toStdString() << '"';
         }
         // A column that takes nothing typed is left after its first case.
-        if (&caso == &Casos().front() && numero.isEmpty() && !r.mensaje) break;
+        if (&caso == &Casos_Numeros().front() && numero.isEmpty() && !r.mensaje) break;
       }
       if (Rechazan_Punto_Y_Coma().contains(clave)) {
         for (size_t i = 0; i < resultados.size(); ++i) {
-          if (!QString::fromLatin1(Casos()[i].teclas).contains(QRegularExpression(QStringLiteral("[.,]")))) continue;
-          EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos()[i].teclas << "\" dejó \""
+          if (!QString::fromLatin1(Casos_Numeros()[i].teclas)
+                   .contains(QRegularExpression(QStringLiteral("[.,]"))))
+            continue;
+          EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos_Numeros()[i].teclas << "\" dejó \""
                                              << resultados[i].celda.toStdString() << "\" sin decir por qué";
         }
       }
@@ -456,10 +458,10 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
   // In a number column or box, a case that keeps nothing of its number must say why.
   static void Exige_Razon(const std::string& donde, const std::vector<Resultado>& resultados) {
     for (size_t i = 0; i < resultados.size(); ++i)
-      if (!Casos()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
-        EXPECT_TRUE(resultados[i].mensaje)
-            << donde << ": \"" << Casos()[i].teclas << "\" (" << Nombre_Salida(Casos()[i].salida) << ") dejó \""
-            << resultados[i].celda.toStdString() << "\" sin decir por qué";
+      if (!Casos_Numeros()[i].aceptados.contains(Numero_De_Celda(resultados[i].celda))) {
+        EXPECT_TRUE(resultados[i].mensaje) << donde << ": \"" << Casos_Numeros()[i].teclas << "\" ("
+                                           << Nombre_Salida(Casos_Numeros()[i].salida) << ") dejó \""
+                                           << resultados[i].celda.toStdString() << "\" sin decir por qué";
       }
   }
 
@@ -507,7 +509,7 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
       const std::string donde = (forma->Name() + u' ' + caja->Name()).toStdString();
       std::vector<Resultado> resultados;
       bool cajaNumero = false;
-      for (const CasoNumero& caso : Casos()) {
+      for (const CasoNumero& caso : Casos_Numeros()) {
         if (!caja || !forma || !forma->Cargada()) return;
         // A box the window hid after a case (an editor of another control's) is left.
         if (!real::A_La_Vista(caja)) break;
@@ -526,7 +528,8 @@ class NumeroTecleado : public ProgramaEnVentanas, public ::testing::WithParamInt
               << r.celda.toStdString() << '"';
         }
         // A box that reads no numbers is left after its first case.
-        if (&caso == &Casos().front() && !(caja && caja->property(core::kPropiedadNumero).toBool())) break;
+        if (&caso == &Casos_Numeros().front() && !(caja && caja->property(core::kPropiedadNumero).toBool()))
+          break;
       }
       if (!cajaNumero || !caja || !caja->property(core::kPropiedadNumero).toBool() ||
           Guarda_Texto(resultados.back().celda, resultados.back().mensaje))

@@ -16,8 +16,6 @@
 namespace zqv::pruebas {
 namespace {
 
-const QString kEnUso = QStringLiteral("La base de datos está en uso por otro programa.");
-
 class OpcionConArchivoRetenido : public ProgramaEnVentanas, public ::testing::WithParamInterface<QString> {
  protected:
   // The options of one group the user can click: the first group of the window with two or more.

@@ -14,9 +14,9 @@
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Botones.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Graficos.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MarcoMDI.h"
 #include "platform/ui/TextBox.h"
@@ -38,6 +38,7 @@
 #include "sections/sec4/frmSec4_1A.h"
 #include "sections/sec4/frmSec4_1B.h"
 #include "tests/support/Herramientas.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
@@ -45,10 +46,6 @@
 namespace zqv::pruebas {
 
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-const QString kPregunta = Q("Guarda y continua");
 
 class PreguntaEnEmergentes : public ProgramaEnVentanas {
  protected:

@@ -53,8 +53,6 @@ QString Nombre(const QWidget* w) {
   return nombres.join(QLatin1Char('/'));
 }
 
-QRect Global(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
-
 // The window that carries a pop-up on screen: a form's sub-window in the frame, or itself.
 QWidget& Ventana_De(QWidget& emergente) {
   auto* forma = qobject_cast<ui::Forma*>(&emergente);

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -25,8 +26,6 @@
 #include "tests/support/ReporteLleno.h"
 #include "tests/ventanas/ServicioUIVentanas.h"
 #include "tests/ventanas/SincroniaX.h"
-
-class QWidget;
 
 // Failure messages show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -39,6 +38,14 @@ class MarcoMDI;
 namespace zqv::pruebas {
 
 struct Apertura;
+
+// What the program says where another program holds the database file.
+inline const QString kEnUso = QStringLiteral("La base de datos está en uso por otro programa.");
+// The question a pop-up asks before it closes over typed work.
+inline const QString kPregunta = QStringLiteral("Guarda y continua");
+
+// Where a window lies on the screen.
+inline QRect Global(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
 
 class ProgramaEnVentanas : public ::testing::Test {
  public:

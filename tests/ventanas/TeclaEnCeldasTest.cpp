@@ -63,7 +63,7 @@ Lista Lista_Con_Foco() {
 }
 
 // The one-line text box the keyboard is in, but a combo's own.
-QLineEdit* Caja_Con_Foco() {
+QLineEdit* Editor_Con_Foco() {
   auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!caja || !caja->isVisible() || caja->isReadOnly() || qobject_cast<QComboBox*>(caja->parentWidget())) return nullptr;
   return caja;
@@ -115,7 +115,7 @@ class TeclaEnCeldas : public ProgramaEnVentanas {
     real::Tecla(Qt::Key_Return);
     if (!forma || !forma->Cargada()) return {};
     const Lista lista = Lista_Con_Foco();
-    QPointer<QLineEdit> caja = lista ? nullptr : Caja_Con_Foco();
+    QPointer<QLineEdit> caja = lista ? nullptr : Editor_Con_Foco();
     if (!lista && !caja) {
       // Enter opened nothing: neither may a typing key, where a double click opens an editor.
       Restablece(forma, grid, fila, col, texto, emergentes);
@@ -123,7 +123,7 @@ class TeclaEnCeldas : public ProgramaEnVentanas {
       real::Doble_Clic_Celda(grid, fila, col);
       if (!forma || !forma->Cargada()) return {};
       const Lista doble = Lista_Con_Foco();
-      QWidget* editor = doble ? doble.Control() : Caja_Con_Foco();
+      QWidget* editor = doble ? doble.Control() : Editor_Con_Foco();
       const QString nombre = editor ? editor->objectName() : QString();
       Restablece(forma, grid, fila, col, texto, emergentes);
       if (editor)
@@ -144,7 +144,7 @@ class TeclaEnCeldas : public ProgramaEnVentanas {
     QString falla;
     if (forma && forma->Cargada() && servicio->Mensajes().size() == mensajes) {
       const Lista abierta = lista ? Lista_Con_Foco() : Lista{};
-      QLineEdit* tecleada = caja ? Caja_Con_Foco() : nullptr;
+      QLineEdit* tecleada = caja ? Editor_Con_Foco() : nullptr;
       // A cell whose keys open nothing (only Enter or a double click open its editor) drops no key.
       QString mostrado;
       if (abierta && abierta.Control() == lista.Control()) {
@@ -282,61 +282,76 @@ TEST_P(TeclaEnEmergentes, LaTeclaQueAbreElEditorEsLaPrimera) {
   Cierra(emergente);
 }
 
-const char* const kResiduo411 =
-    "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, gmrs_unid, "
+const char* const kSqlResiduo411 =
+    "INSERT INTO GEMARESOLUR (gmrs_clve_sis, gmrs_clve, gmrs_area, gmrs_tire, gmrs_resi, gmrs_cant, "
+    "gmrs_unid, "
     "gmrs_alma, gmrs_tmax) VALUES (?, 1, 'PR', 'RSU', 'RES-01', 2.5, '3', 'CT', 30)";
-const char* const kTransporte411 =
-    "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant, trars_unid, "
+const char* const kSqlTransporte411 =
+    "INSERT INTO TRANRESOLUR (trars_clve_sis, trars_clve_gmrs, trars_clve, trars_frec, trars_cant, "
+    "trars_unid, "
     "trars_nom, trars_naut, trars_calle) VALUES (?, 1, 1, 'D', 7, 'ton', 'Fletes', 'T-7', 'Norte')";
-const char* const kDestino411 =
-    "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino, desrs_momadf, "
-    "desrs_nom, desrs_naut, desrs_calle, desrs_cant, desrs_unid) VALUES (?, 1, 1, 'AC', 'REC', 'Recicla', 'E-9', "
+const char* const kSqlDestino411 =
+    "INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, desrs_tipoDestino, "
+    "desrs_momadf, "
+    "desrs_nom, desrs_naut, desrs_calle, desrs_cant, desrs_unid) VALUES (?, 1, 1, 'AC', 'REC', 'Recicla', "
+    "'E-9', "
     "'Sur', 7, 'ton')";
-const char* const kResiduo412 =
-    "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_tire) VALUES (?, 'ACO', 1, "
+const char* const kSqlResiduo412 =
+    "INSERT INTO MANRESOLUR (manrs_clve_sis, manrs_moma, manrs_clve, manrs_nom, manrs_tire) VALUES (?, "
+    "'ACO', 1, "
     "'Uno', 'RSU')";
-const char* const kEmpresa412 =
+const char* const kSqlEmpresa412 =
     "INSERT INTO EMPMANRESOLUR (emprs_clve_sis, emprs_moma, emprs_naut) VALUES (?, 'ACO', 'AU-7')";
-const char* const kTransporte412 =
+const char* const kSqlTransporte412 =
     "INSERT INTO MANTDRESOLUR (mtrars_clve_sis, mtrars_clve_manrs, mtrars_clve, mtrars_moma, mtrars_nom, "
-    "mtrars_naut, mtrars_frec, mtrars_cant, mtrars_unid) VALUES (?, 1, 1, 'ACO', 'Fletes', 'T-7', 'D', 7, 'ton')";
-const char* const kDestino412 =
-    "INSERT INTO MANDESTRESOLUR (mdesrs_clve_sis, mdesrs_moma, mdesrs_clve_manrs, mdesrs_clve_mtrars, mdesrs_clve, "
+    "mtrars_naut, mtrars_frec, mtrars_cant, mtrars_unid) VALUES (?, 1, 1, 'ACO', 'Fletes', 'T-7', 'D', 7, "
+    "'ton')";
+const char* const kSqlDestino412 =
+    "INSERT INTO MANDESTRESOLUR (mdesrs_clve_sis, mdesrs_moma, mdesrs_clve_manrs, mdesrs_clve_mtrars, "
+    "mdesrs_clve, "
     "mdesrs_momadf, mdesrs_nom, mdesrs_naut) VALUES (?, 'ACO', 1, 1, 1, 'REC', 'Recicla', 'E-9')";
 
 INSTANTIATE_TEST_SUITE_P(
     Emergentes, TeclaEnEmergentes,
     ::testing::Values(
-        CasoEmergente{"frmSec4_1BEsta5", {kResiduo411, kTransporte411, kDestino411}, {{"frmResSolid5", 2, 11}}},
+        CasoEmergente{"frmSec4_1BEsta5",
+                      {kSqlResiduo411, kSqlTransporte411, kSqlDestino411},
+                      {{"frmResSolid5", 2, 11}}},
         CasoEmergente{"frmSec4_1BEsta52",
-                      {kResiduo411, kTransporte411, kDestino411},
+                      {kSqlResiduo411, kSqlTransporte411, kSqlDestino411},
                       {{"frmResSolid5", 2, 11}, {"frmSec4_1BEsta5", -1, 9, true}}},
-        CasoEmergente{"frmSec4_1BEsta6", {kResiduo412, kEmpresa412, kTransporte412}, {{"frmResSolid6", 2, 10}}},
+        CasoEmergente{"frmSec4_1BEsta6",
+                      {kSqlResiduo412, kSqlEmpresa412, kSqlTransporte412},
+                      {{"frmResSolid6", 2, 10}}},
         CasoEmergente{"frmSec4_1BEsta62",
-                      {kResiduo412, kEmpresa412, kTransporte412, kDestino412},
+                      {kSqlResiduo412, kSqlEmpresa412, kSqlTransporte412, kSqlDestino412},
                       {{"frmResSolid6", 2, 10}, {"frmSec4_1BEsta6", -1, -1, true}}},
-        CasoEmergente{"frmSec4_1BEsta",
-                      {"INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, "
-                       "gema_unid) VALUES (?, 1, 'A1', 'RSU', 'RO', 2.5, '2')",
-                       "INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb, trar_cant, "
-                       "trar_unid) VALUES (?, 1, 1, 'T1', 7, '2')"},
-                      {{"frmResSolid1", 2, -1}}},
-        CasoEmergente{"frmSec4_1BEsta2",
-                      {"INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_cant, rere_unid) "
-                       "VALUES (?, 1, 'RSU', 'RO', 2.5, '2')",
-                       "INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_cant, "
-                       "espr_unid) VALUES (?, 1, 1, 'Origen', 7, '2')"},
-                      {{"frmResSolid3", 2, -1}}},
-        CasoEmergente{"frmSec4_1B",
-                      {"INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, "
-                       "gmrp_cagc, gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', 'A1', 'X', 1, '2', 'TI')",
-                       "INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve, trrp_nom_tran, "
-                       "trrp_naut_tran, trrp_pais) VALUES (?, 1, 1, 'Fletes', 'T-7', 'MEXICO')"},
-                      {{"frmSec4_1A", 2, 20}}},
-        CasoEmergente{"frmSec4_3P2",
-                      {"INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) "
-                       "VALUES (?, 1, 'BJ', 'LA', 'VN', 'IN')"},
-                      {{"frmSec4_3", 2, 7, false, "cmdRP"}}}),
+        CasoEmergente{
+            "frmSec4_1BEsta",
+            {"INSERT INTO GEMATRARUM (gema_clve_sis, gema_clve, gema_area, gema_tire, gema_clas, gema_cant, "
+             "gema_unid) VALUES (?, 1, 'A1', 'RSU', 'RO', 2.5, '2')",
+             "INSERT INTO TRARESISOL (trar_clve_sis, trar_clve_gema, trar_clve, trar_nomb, trar_cant, "
+             "trar_unid) VALUES (?, 1, 1, 'T1', 7, '2')"},
+            {{"frmResSolid1", 2, -1}}},
+        CasoEmergente{
+            "frmSec4_1BEsta2",
+            {"INSERT INTO RERESO (rere_clve_sis, rere_clve, rere_tire, rere_clas, rere_cant, rere_unid) "
+             "VALUES (?, 1, 'RSU', 'RO', 2.5, '2')",
+             "INSERT INTO ESPRORE (espr_clve_sis, espr_clve_rere, espr_clve, espr_nomb, espr_cant, "
+             "espr_unid) VALUES (?, 1, 1, 'Origen', 7, '2')"},
+            {{"frmResSolid3", 2, -1}}},
+        CasoEmergente{
+            "frmSec4_1B",
+            {"INSERT INTO GEMAREPE (gmrp_clve_sis, gmrp_clve, gmrp_nrg_nomb, gmrp_id_rp, gmrp_corr, "
+             "gmrp_cagc, gmrp_cagu, gmrp_areas) VALUES (?, 1, 'Planta 1', 'A1', 'X', 1, '2', 'TI')",
+             "INSERT INTO TRANREPE (trrp_clve_sis, trrp_clve_gmrp, trrp_clve, trrp_nom_tran, "
+             "trrp_naut_tran, trrp_pais) VALUES (?, 1, 1, 'Fletes', 'T-7', 'MEXICO')"},
+            {{"frmSec4_1A", 2, 20}}},
+        CasoEmergente{
+            "frmSec4_3P2",
+            {"INSERT INTO CARALMAC (caal_clve_sis, caal_nalm, caal_tial, caal_cval, caal_cvav, caal_cvai) "
+             "VALUES (?, 1, 'BJ', 'LA', 'VN', 'IN')"},
+            {{"frmSec4_3", 2, 7, false, "cmdRP"}}}),
     [](const ::testing::TestParamInfo<CasoEmergente>& info) { return std::string(info.param.nombre); });
 
 // A list opened from a cell by typing, on the shipped catalogues: the keys typed are the list's

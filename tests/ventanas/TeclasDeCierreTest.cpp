@@ -13,8 +13,6 @@
 namespace zqv::pruebas {
 namespace {
 
-const QString kPregunta = QStringLiteral("Guarda y continua");
-
 class TeclasDeCierre : public ProgramaEnVentanas {
  protected:
   int Preguntas() const { return int(servicio->Mensajes().filter(kPregunta).size()); }

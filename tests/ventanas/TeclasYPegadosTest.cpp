@@ -2,8 +2,8 @@
 // typed into it, and a paste a box cannot take whole is refused with a message, never cut.
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -21,14 +21,13 @@
 #include "sections/sec5/frmSec5_5.h"
 #include "sections/sec5/frmSec5_5Pop1.h"
 #include "tests/support/Herramientas.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 class TeclasYPegados : public ProgramaEnVentanas {
  protected:

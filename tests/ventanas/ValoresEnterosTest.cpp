@@ -32,14 +32,13 @@
 #include "registration/frm_reg3.h"
 #include "sections/sec1/tablas/frmSec1_2.h"
 #include "tests/support/Herramientas.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/EntradaReal.h"
 #include "tests/ventanas/PortapapelesX.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // The one-line text box the keyboard is in (a combo's own edit field is none).
 ui::TextBox* Caja_Con_Foco() {

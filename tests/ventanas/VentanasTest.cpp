@@ -22,13 +22,12 @@
 #include "sections/sec1/LienzoDiagrama.h"
 #include "sections/sec1/frmSec1_1.h"
 #include "sections/sec4/frmSec4_1A.h"
+#include "tests/support/TextoUtf8.h"
 #include "tests/ventanas/Aperturas.h"
 #include "tests/ventanas/ProgramaEnVentanas.h"
 
 namespace zqv::pruebas {
 namespace {
-
-QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Windows in which this suite still finds a fault, each with what it finds; they are passed over
 // until mended, so that the suite guards everything else meanwhile.

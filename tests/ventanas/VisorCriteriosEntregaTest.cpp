@@ -14,8 +14,6 @@
 namespace zqv::pruebas {
 namespace {
 
-QRect Global(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
-
 TEST_F(ProgramaEnVentanas, ElVisorDeCriteriosNoCubreLosComandosDeLaEntrega) {
   Marco()->Hide();
   QPointer<report::fmeReporteOficioWord> entrega =

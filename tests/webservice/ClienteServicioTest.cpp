@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "tests/support/RecursosProceso.h"
+#include "tests/webservice/CamposRespuesta.h"
 #include "tests/webservice/CarpetaUbicaciones.h"
 #include "tests/webservice/ImprimeQString.h"
 #include "webservice/ClienteHttp.h"
@@ -81,11 +82,6 @@ class ServicioLocal : public ::testing::Test {
   static inline std::string error_;
   CarpetaUbicaciones carpeta_;
 };
-
-QStringList Campos(const st1rvicioZQV& r) {
-  return {r.gxTv_SdtServicioZQV_Nra, r.gxTv_SdtServicioZQV_Clavesis, r.gxTv_SdtServicioZQV_Correcto,
-          r.gxTv_SdtServicioZQV_Mensaje, r.gxTv_SdtServicioZQV_Ca};
-}
 
 struct Caso {
   const char* nra;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/webservice/CamposRespuesta.h"
 #include "tests/webservice/ImprimeQString.h"
 #include "webservice/ClienteServicio.h"
 #include "webservice/EscritorXml.h"
@@ -11,11 +12,6 @@ namespace zqv::pruebas {
 namespace {
 
 using namespace zqv::servicioweb;
-
-QStringList Campos(const st1rvicioZQV& r) {
-  return {r.gxTv_SdtServicioZQV_Nra, r.gxTv_SdtServicioZQV_Clavesis, r.gxTv_SdtServicioZQV_Correcto,
-          r.gxTv_SdtServicioZQV_Mensaje, r.gxTv_SdtServicioZQV_Ca};
-}
 
 struct CasoLectura {
   const char* nombre;

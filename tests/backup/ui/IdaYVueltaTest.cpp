@@ -36,8 +36,9 @@
 namespace zqv::backup {
 namespace {
 
-const QString kNra = QStringLiteral("ABC140391111");
-const QString kAnio = QStringLiteral("2023");
+// The establishment and year typed into the registration windows.
+const QString kNraTecleado = QStringLiteral("ABC140391111");
+const QString kAnioTecleado = QStringLiteral("2023");
 
 // Loads a window as the program does and hands it over.
 template <class F>
@@ -89,7 +90,7 @@ class IdaYVuelta : public ::testing::Test {
     g.gbEdicionEstatal = false;
     g.gsCarpetaEstatal = QStringLiteral("\\Estatal");
     g.gnClaveEstado = 14;
-    g.gnAnioReporte = short(kAnio.toInt());
+    g.gnAnioReporte = short(kAnioTecleado.toInt());
     g.gsSeleccion[2] = QStringLiteral("S");
   }
 
@@ -102,14 +103,14 @@ class IdaYVuelta : public ::testing::Test {
     r1->txtPrincAct->SetText(QStringLiteral("FUNDICIÓN DE PIEZAS"));
     r1->txtlegal->SetText(QStringLiteral("Ana Pérez Núñez"));
     r1->txtCurpLegal->SetText(QStringLiteral("AAAA010203HJCLRR09"));
-    r1->txtNRA->SetText(kNra);
+    r1->txtNRA->SetText(kNraTecleado);
     r1->txtNlau->SetText(QStringLiteral("14"));
     r1->txtLAU2->SetText(QStringLiteral("12345"));
     r1->txtLAU3->SetText(QStringLiteral("2010"));
     r1->txtRespTec->SetText(QStringLiteral("Luis Gómez"));
     servicio.EsperaMensaje(QStringLiteral("¿Son Correctos los datos?"), ui::vbYes);
     r1->cmdGuardar->click();
-    ASSERT_EQ(g.gsReporte[1], kNra);
+    ASSERT_EQ(g.gsReporte[1], kNraTecleado);
     clave = g.gsReporte[0];
     g.gsSeleccion[2].clear();
     r1->Unload();
@@ -186,10 +187,10 @@ class IdaYVuelta : public ::testing::Test {
     for (const EntradaRespaldo& e : Lista_Respaldo(false)) {
       if (!Aplica(e.condicion, CondicionesReporte{})) continue;
       QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(e.tabla, e.campoClave);
-      QVariantList valores{e.PorNra() ? kNra : clave};
+      QVariantList valores{e.PorNra() ? kNraTecleado : clave};
       if (e.PorNra()) {
         sql += QStringLiteral(" AND %1 = ?").arg(e.campoAnio);
-        valores << kAnio;
+        valores << kAnioTecleado;
       }
       const QStringList escritas = e.columnas.split(u',', Qt::SkipEmptyParts);
       QStringList& lista = filas[e.tabla];
@@ -247,7 +248,7 @@ class IdaYVuelta : public ::testing::Test {
 
   // Which headings of the report's menu open, and which entries under each.
   QString Secciones() {
-    core::G().gsReporte = {clave, kNra};
+    core::G().gsReporte = {clave, kNraTecleado};
     auto* m = dynamic_cast<catalogo::frmMenu2*>(core::Abre_Forma(QStringLiteral("frmMenu2")));
     if (!m) return QStringLiteral("(sin menú)");
     QString s;
@@ -277,7 +278,7 @@ TEST_F(IdaYVuelta, UnReporteLlenadoEnLasVentanasVuelveIgualYAbreLasMismasSeccion
 
   // The backup window writes the working file, which the user takes to the other computer.
   auto* respaldo = Abre<frmRespaldo>();
-  respaldo->NombreArchivo = kNra + QStringLiteral("_2023.zqv");
+  respaldo->NombreArchivo = kNraTecleado + QStringLiteral("_2023.zqv");
   respaldo->RutaArchivo = QStringLiteral("/home/usuario/") + respaldo->NombreArchivo;
   respaldo->cmdGuardaZQV->click();
   QTemporaryDir llevado;
@@ -312,7 +313,7 @@ TEST_F(IdaYVuelta, UnReporteLlenadoEnLasVentanasVuelveIgualYAbreLasMismasSeccion
   // Nothing but the report's rows was written.
   EXPECT_EQ(Otras_Tablas(core::G().gdbBase), otrasAntes);
   // The restored report is classified as it was: the menu opens the same sections.
-  core::G().gnAnioReporte = short(kAnio.toInt());
+  core::G().gnAnioReporte = short(kAnioTecleado.toInt());
   EXPECT_EQ(Secciones(), seccionesAntes);
   EXPECT_EQ(servicio.Pendientes(), 0);
   core::G().gdbBase.Close();

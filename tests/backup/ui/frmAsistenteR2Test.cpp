@@ -14,6 +14,7 @@
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
 #include "tests/backup/HerramientasSimuladas.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -21,7 +22,7 @@
 namespace zqv::backup {
 namespace {
 
-const QString kNra = QStringLiteral("NRA0000000001");
+using pruebas::kNra;
 
 class frmAsistenteR2Test : public ::testing::Test {
  protected:

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "backup/ui/frmRecuperaRespaldo.h"
 #include "classification/ui/FormasClasificacion.h"
@@ -14,13 +13,14 @@
 #include "platform/ui/Botones.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/ServicioUIGuionado.h"
 
 namespace zqv::backup {
 namespace {
 
-QString Golden() { return QStringLiteral(ZQV_SOURCE_DIR "/tests/backup/datos/federal.zqv"); }
+using pruebas::Golden;
 
 class frmRecuperaRespaldoTest : public ::testing::Test {
  protected:

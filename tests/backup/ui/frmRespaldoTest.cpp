@@ -15,6 +15,7 @@
 #include "platform/ui/ErrorEnSistema.h"
 #include "platform/ui/Graficos.h"
 #include "platform/ui/TextBox.h"
+#include "tests/backup/RespaldoPrueba.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 #include "tests/support/OtroPrograma.h"
 #include "tests/support/ServicioUIGuionado.h"
@@ -22,8 +23,8 @@
 namespace zqv::backup {
 namespace {
 
-const QString kClave = QStringLiteral("abc1232012");
-const QString kNra = QStringLiteral("NRA0000000001");
+using pruebas::kClave;
+using pruebas::kNra;
 
 class frmRespaldoTest : public ::testing::Test {
  protected:

@@ -11,13 +11,14 @@
 #include "core/ui/FiltroTeclas.h"
 #include "platform/ui/TextBox.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace {
 
 namespace ui = zqv::ui;
 namespace core = zqv::core;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 const QString kSegundoPunto = Q("La cantidad ya tiene un punto decimal.");
 const QString kSoloNumeros = Q("La cantidad solo admite números; el punto (.) separa los decimales.");

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/emergentes/DespachoGeneral.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 TEST(PiezasPreseleccion, CodigosYTextosLibres) {
   struct Caso {

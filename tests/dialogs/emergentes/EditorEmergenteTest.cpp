@@ -11,6 +11,7 @@
 #include "tests/dialogs/emergentes/EditorSobreOrigen.h"
 #include "tests/support/Espera.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 using zqv::pruebas::VigiaGuionada;
@@ -18,7 +19,7 @@ namespace ui = zqv::ui;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 // An opener that notes whether its editor was still loaded when its own query-unload ran.
 class Origen : public ui::Forma {

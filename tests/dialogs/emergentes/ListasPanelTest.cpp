@@ -2,12 +2,13 @@
 
 #include "dialogs/emergentes/ListasPanel.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 QStringList Codigos(const QList<ElementoLista>& lista) {
   QStringList c;

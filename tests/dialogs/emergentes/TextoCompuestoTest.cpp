@@ -3,12 +3,13 @@
 #include "core/PiezasEtiqueta.h"
 #include "dialogs/emergentes/TextoCompuesto.h"
 #include "dialogs/emergentes/TextosCelda.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 // What a name and location written into one cell read back as, value by value.
 struct CasoIdaVuelta {

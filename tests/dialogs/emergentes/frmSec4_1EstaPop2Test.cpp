@@ -8,6 +8,7 @@
 #include "dialogs/emergentes/DespachoCompuesto.h"
 #include "dialogs/emergentes/frmSec4_1EstaPop2.h"
 #include "tests/dialogs/emergentes/EditorSobreOrigen.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -15,7 +16,7 @@ namespace core = zqv::core;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 using E = EntradaCompuesta;
 using P = PanelCompuesto;

@@ -9,6 +9,7 @@
 #include "dialogs/emergentes/TextosCelda.h"
 #include "dialogs/emergentes/frmSec4_1Pop1.h"
 #include "tests/dialogs/emergentes/EditorSobreOrigen.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -16,7 +17,7 @@ namespace core = zqv::core;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 // A waste grid's window: 21 columns, the edited cell in row 2. Catalogue rows of our own, so
 // that every list shows what the test expects.

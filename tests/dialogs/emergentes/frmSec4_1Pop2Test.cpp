@@ -6,6 +6,7 @@
 #include "core/Globales.h"
 #include "dialogs/emergentes/frmSec4_1Pop2.h"
 #include "tests/dialogs/emergentes/EditorSobreOrigen.h"
+#include "tests/support/TextoUtf8.h"
 
 using namespace zqv::emergentes;
 namespace ui = zqv::ui;
@@ -13,7 +14,7 @@ namespace core = zqv::core;
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using zqv::pruebas::Q;
 
 // A transfer grid's window: nine columns, the edited row 3.
 class EditorTransferencia : public zqv::pruebas::EditorSobreOrigen<frmSec4_1Pop2> {

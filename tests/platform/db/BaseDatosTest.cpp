@@ -9,34 +9,22 @@
 
 using namespace zqv::db;
 
-namespace {
-
-int NumeroDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErrorBD& e) {
-    EXPECT_FALSE(e.Description().isEmpty());
-    return e.Number();
-  }
-  return 0;
-}
-
-}  // namespace
-
 using Ejecucion = BaseDePrueba;
 
 TEST_F(Ejecucion, ExecuteSimpleOmiteDuplicadoYFailOnErrorLanza3022) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'kilogramo')");
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')"), 0);
   EXPECT_EQ(db.RecordsAffected(), 0);
-  EXPECT_EQ(NumeroDe([&] {
+  EXPECT_EQ(NumeroDescritoDe([&] {
               db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'otro')", dbFailOnError);
             }),
             3022);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'kilogramo'"), 1);
   // The key ignores case, as text comparison does.
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('a', 'x')"); }), 0);
-  EXPECT_EQ(NumeroDe([&] {
+  EXPECT_EQ(
+      NumeroDescritoDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('a', 'x')"); }),
+      0);
+  EXPECT_EQ(NumeroDescritoDe([&] {
               db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('A', 'y')", dbFailOnError);
             }),
             3022);
@@ -50,7 +38,7 @@ TEST_F(Ejecucion, InsertSelectDeVariosRenglonesConUnaColision) {
     st.Execute({QString::fromUtf8(c), QStringLiteral("u") + QString::fromUtf8(c)});
 
   const QString copia = "INSERT INTO CATUNID (ctun_clve, ctun_desc) SELECT c, d FROM ORIGEN";
-  EXPECT_EQ(NumeroDe([&] { db.Execute(copia, dbFailOnError); }), 3022);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(copia, dbFailOnError); }), 3022);
   EXPECT_EQ(Cuenta("CATUNID"), 1) << "fail-on-error leaves nothing of the statement";
   EXPECT_EQ(db.Execute(copia), 2) << "the plain execute adds the rows the key accepts";
   EXPECT_EQ(Cuenta("CATUNID"), 3);
@@ -60,8 +48,9 @@ TEST_F(Ejecucion, InsertSelectDeVariosRenglonesConUnaColision) {
 
 TEST_F(Ejecucion, UnValorRequeridoSeOmiteOLanza3314) {
   EXPECT_EQ(db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')"), 0);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }),
-            3314);
+  EXPECT_EQ(
+      NumeroDescritoDe([&] { db.Execute("INSERT INTO CATUNID (ctun_clve) VALUES ('9')", dbFailOnError); }),
+      3314);
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('9', 'x')");
   EXPECT_EQ(db.Execute("UPDATE CATUNID SET ctun_desc = NULL"), 0);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'x'"), 1);
@@ -85,8 +74,9 @@ TEST_F(Ejecucion, ErroresLlevanLosNumerosQueRevisanLosLlamadores) {
       {"DELETE FROM CATUNID; DELETE FROM CATUNID", 3142},
   };
   for (const auto& c : casos) {
-    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
-    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql), dbFailOnError); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(QString::fromUtf8(c.sql), dbFailOnError); }), c.numero)
+        << c.sql;
   }
 }
 
@@ -130,7 +120,7 @@ TEST_F(Ejecucion, MayusculasAcentuadasSeComparanYOrdenanSinMayusculas) {
   EXPECT_EQ(orden.join(","), QString::fromUtf8("ábaco,Árbol,azul,nube,ñame,Ñandú,Oso"));
 
   db.Execute("CREATE UNIQUE INDEX ix_desc ON CATUNID (ctun_desc)", dbFailOnError);
-  EXPECT_EQ(NumeroDe([&] {
+  EXPECT_EQ(NumeroDescritoDe([&] {
               db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('99', ?)",
                          {QString::fromUtf8("ÑAME")}, dbFailOnError);
             }),
@@ -188,7 +178,7 @@ TEST_F(Ejecucion, RollbackDeshaceCadaEscrituraDeCadaBaseDelWorkspace) {
   EXPECT_EQ(Cuenta("CATUNID"), 1);
   EXPECT_EQ(Cuenta("CATUNID", "ctun_desc = 'antes'"), 1);
   EXPECT_EQ(otra.OpenRecordset("SELECT count(*) FROM T").Fields(0).Value().toInt(), 0);
-  EXPECT_EQ(NumeroDe([&] { espacio.CommitTrans(); }), 3034);
+  EXPECT_EQ(NumeroDescritoDe([&] { espacio.CommitTrans(); }), 3034);
 
   {
     Transaccion t(db);
@@ -204,13 +194,13 @@ TEST_F(Ejecucion, RollbackDeshaceCadaEscrituraDeCadaBaseDelWorkspace) {
 }
 
 TEST_F(Ejecucion, FallasDeAperturaYCierre) {
-  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("falta.accdb")); }), 3024);
-  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("no/hay/carpeta.accdb")); }), 3044);
+  EXPECT_EQ(NumeroDescritoDe([&] { espacio.OpenDatabase(Ruta("falta.accdb")); }), 3024);
+  EXPECT_EQ(NumeroDescritoDe([&] { espacio.OpenDatabase(Ruta("no/hay/carpeta.accdb")); }), 3044);
   QFile basura(Ruta("basura.accdb"));
   ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
   basura.write(QByteArray(4096, 'x'));
   basura.close();
-  EXPECT_EQ(NumeroDe([&] { espacio.OpenDatabase(Ruta("basura.accdb")); }), 3343);
+  EXPECT_EQ(NumeroDescritoDe([&] { espacio.OpenDatabase(Ruta("basura.accdb")); }), 3343);
   // A file cut to nothing is no database, and stays as it was.
   QFile vacia(Ruta("vacia.accdb"));
   ASSERT_TRUE(vacia.open(QIODevice::WriteOnly));
@@ -227,7 +217,7 @@ TEST_F(Ejecucion, FallasDeAperturaYCierre) {
   Database copia = db;
   db.Close();
   EXPECT_FALSE(copia.IsOpen());
-  EXPECT_EQ(NumeroDe([&] { copia.Execute("DELETE FROM CATUNID"); }), 3420);
+  EXPECT_EQ(NumeroDescritoDe([&] { copia.Execute("DELETE FROM CATUNID"); }), 3420);
   Database deNuevo = espacio.OpenDatabase(Ruta("prueba.accdb"));
   EXPECT_TRUE(deNuevo.TableDefs().Contains("CATUNID"));
 }
@@ -279,7 +269,7 @@ TEST_F(Ejecucion, WorkspaceYBaseCompartenUnaCuentaDeAnidamiento) {
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'anidada')");
   espacio.CommitTrans();
   espacio.CommitTrans();
-  EXPECT_EQ(NumeroDe([&] { db.CommitTrans(); }), 3034);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.CommitTrans(); }), 3034);
   db.Close();
   db = espacio.OpenDatabase(Ruta("prueba.accdb"));
   EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '1'"), 1) << "the write outlives closing the file";
@@ -290,7 +280,7 @@ TEST_F(Ejecucion, WorkspaceYBaseCompartenUnaCuentaDeAnidamiento) {
   db.Rollback();
   espacio.Rollback();
   EXPECT_EQ(Cuenta("CATUNID", "ctun_clve = '2'"), 0);
-  EXPECT_EQ(NumeroDe([&] { espacio.Rollback(); }), 3034);
+  EXPECT_EQ(NumeroDescritoDe([&] { espacio.Rollback(); }), 3034);
 }
 
 TEST_F(Ejecucion, CommitConArchivoOcupadoDeshaceYNoDejaTransaccion) {
@@ -303,10 +293,10 @@ TEST_F(Ejecucion, CommitConArchivoOcupadoDeshaceYNoDejaTransaccion) {
     db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1', 'pendiente')");
     // A reader in the middle of its own transaction keeps the file from being written.
     ASSERT_EQ(sqlite3_exec(l, "BEGIN; SELECT count(*) FROM CATUNID;", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(NumeroDe([&] { t.Commit(); }), 3260);
+    EXPECT_EQ(NumeroDescritoDe([&] { t.Commit(); }), 3260);
     ASSERT_EQ(sqlite3_exec(l, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   }
-  EXPECT_EQ(NumeroDe([&] { db.CommitTrans(); }), 3034) << "the failed commit left no level open";
+  EXPECT_EQ(NumeroDescritoDe([&] { db.CommitTrans(); }), 3034) << "the failed commit left no level open";
   EXPECT_EQ(Cuenta("CATUNID"), 0);
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('2', 'despues')");
   // Written for good: another connection sees it at once.
@@ -345,13 +335,13 @@ TEST_F(Ejecucion, ExecuteSoloCorreAccionesYDefiniciones) {
   db.BeginTrans();
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('4', 'd')");
   for (const auto& c : rechazadas) {
-    EXPECT_EQ(NumeroDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
-    EXPECT_EQ(NumeroDe([&] { db.Prepare(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Prepare(QString::fromUtf8(c.sql)); }), c.numero) << c.sql;
   }
   // The transaction is still the one BeginTrans opened.
   db.Rollback();
   EXPECT_EQ(Cuenta("CATUNID"), 2);
-  EXPECT_EQ(NumeroDe([&] { db.Rollback(); }), 3034);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Rollback(); }), 3034);
 }
 
 namespace {

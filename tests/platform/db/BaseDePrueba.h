@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/db/Database.h"
+#include "platform/db/ErrorBD.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Recordset.h"
 
@@ -36,3 +38,24 @@ class BaseDePrueba : public ::testing::Test {
   zqv::db::Workspace espacio;
   zqv::db::Database db;
 };
+
+// The number of the database error that f raises, 0 where it raises none.
+inline int NumeroDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const zqv::db::ErrorBD& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+// The same, where the error must also say in words what failed.
+inline int NumeroDescritoDe(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const zqv::db::ErrorBD& e) {
+    EXPECT_FALSE(e.Description().isEmpty());
+    return e.Number();
+  }
+  return 0;
+}

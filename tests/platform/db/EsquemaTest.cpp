@@ -8,15 +8,6 @@ using namespace zqv::db;
 
 namespace {
 
-int NumeroDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErrorBD& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
 class Esquema : public BaseDePrueba {
  protected:
   // A report header and a dependent table tied to it by a cascading relation.

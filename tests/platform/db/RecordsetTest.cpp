@@ -17,15 +17,6 @@ class Recordsets : public BaseDePrueba {
   }
 };
 
-int NumeroDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErrorBD& e) {
-    return e.Number();
-  }
-  return 0;
-}
-
 }  // namespace
 
 TEST_F(Recordsets, RecordsetVacioEstaEnAmbosExtremos) {

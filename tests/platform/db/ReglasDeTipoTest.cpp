@@ -7,16 +7,6 @@ using namespace zqv::db;
 
 namespace {
 
-int NumeroDe(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErrorBD& e) {
-    EXPECT_FALSE(e.Description().isEmpty());
-    return e.Number();
-  }
-  return 0;
-}
-
 class ReglasDeTipo : public BaseDePrueba {
  protected:
   void SetUp() override {
@@ -81,8 +71,8 @@ TEST_F(ReglasDeTipo, InsertYUpdateRechazanLoQueElTipoNoAdmite) {
     const QString alta = QStringLiteral("INSERT INTO TIPOS (%1) VALUES (?)").arg(col);
     const QString cambio = QStringLiteral("UPDATE TIPOS SET %1 = ? WHERE rowid = 1").arg(col);
     SCOPED_TRACE(std::string(c.columna) + " = " + c.valor.toString().left(30).toStdString());
-    EXPECT_EQ(NumeroDe([&] { db.Execute(alta, {c.valor}, dbFailOnError); }), c.numero);
-    EXPECT_EQ(NumeroDe([&] { db.Execute(cambio, {c.valor}, dbFailOnError); }), c.numero);
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(alta, {c.valor}, dbFailOnError); }), c.numero);
+    EXPECT_EQ(NumeroDescritoDe([&] { db.Execute(cambio, {c.valor}, dbFailOnError); }), c.numero);
     // A plain Execute skips the refused row and reports it unchanged.
     EXPECT_EQ(db.Execute(alta, {c.valor}), c.numero ? 0 : 1);
     EXPECT_EQ(db.Execute(cambio, {c.valor}), c.numero ? 0 : 1);
@@ -105,40 +95,43 @@ TEST_F(ReglasDeTipo, RechazosNombranElCampoYDetienenTodaLaInstruccion) {
   auto rs = db.OpenRecordset("TIPOS");
   rs.AddNew();
   rs.Fields("texto").SetValue("demasiado largo");
-  EXPECT_EQ(NumeroDe([&] { rs.Update(); }), 3163);
+  EXPECT_EQ(NumeroDescritoDe([&] { rs.Update(); }), 3163);
   rs.CancelUpdate();
   EXPECT_EQ(Cuenta("TIPOS"), 1);
 
   Statement st = db.Prepare("INSERT INTO TIPOS (fecha) VALUES (?)");
-  EXPECT_EQ(NumeroDe([&] { st.Execute({QStringLiteral("31/12/2024")}); }), 3464);
+  EXPECT_EQ(NumeroDescritoDe([&] { st.Execute({QStringLiteral("31/12/2024")}); }), 3464);
 }
 
 TEST_F(ReglasDeTipo, ReglasSiguenALasColumnasCuandoCambian) {
   TableDef td = db.TableDefs()["TIPOS"];
   td.Fields().Delete("memo");
   td.Fields().Append(td.CreateField("nuevo", dbInteger));
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO TIPOS (nuevo) VALUES (40000)", dbFailOnError); }), 6);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Execute("INSERT INTO TIPOS (nuevo) VALUES (40000)", dbFailOnError); }),
+            6);
   db.AlterColumn("TIPOS", "texto", dbText, 30);
   EXPECT_EQ(db.Execute("INSERT INTO TIPOS (texto) VALUES ('veintiún caracteres..')", dbFailOnError), 1);
-  EXPECT_EQ(NumeroDe([&] {
+  EXPECT_EQ(NumeroDescritoDe([&] {
               db.Execute("INSERT INTO TIPOS (texto) VALUES (?)", {QString(31, QLatin1Char('x'))},
                          dbFailOnError);
             }),
             3163);
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO TIPOS (corto) VALUES (40000)", dbFailOnError); }), 6);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Execute("INSERT INTO TIPOS (corto) VALUES (40000)", dbFailOnError); }),
+            6);
 
   // A table made by a statement of the other dialect gets them too, and keeps them when it
   // gains or loses a column.
   db.ExecuteAccess("CREATE TABLE ACCESO (a TEXT(3), b SHORT)");
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO ACCESO (a) VALUES ('abcd')", dbFailOnError); }), 3163);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Execute("INSERT INTO ACCESO (a) VALUES ('abcd')", dbFailOnError); }),
+            3163);
   db.ExecuteAccess("ALTER TABLE ACCESO ADD COLUMN c BYTE");
   db.ExecuteAccess("ALTER TABLE ACCESO DROP COLUMN b");
-  EXPECT_EQ(NumeroDe([&] { db.Execute("INSERT INTO ACCESO (c) VALUES (300)", dbFailOnError); }), 6);
+  EXPECT_EQ(NumeroDescritoDe([&] { db.Execute("INSERT INTO ACCESO (c) VALUES (300)", dbFailOnError); }), 6);
 
   // One made by a plain CREATE TABLE gets them when asked.
   db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('1234', 'antes')");
   AplicaReglasDeTipo(db, "catunid");
-  EXPECT_EQ(NumeroDe([&] {
+  EXPECT_EQ(NumeroDescritoDe([&] {
               db.Execute("INSERT INTO CATUNID (ctun_clve, ctun_desc) VALUES ('5678', 'x')", dbFailOnError);
             }),
             3163);

@@ -3,13 +3,14 @@
 #include "core/Globales.h"
 #include "sections/sec4/Tabla421.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class Tabla421Prueba : public pruebas::BaseAbierta {
  protected:

@@ -1,14 +1,15 @@
-#include "core/Globales.h"
 #include "core/ErrorSistema.h"
+#include "core/Globales.h"
 #include "sections/sec4/TransferenciasResiduo.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 TEST(EntradasAnio, PiezasPareadasPorNumero) {
   // The pieces pair by their numbers, wherever they stand in their cells.

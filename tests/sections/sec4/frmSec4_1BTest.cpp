@@ -15,13 +15,14 @@
 #include "sections/sec4/frmSec4_1B.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 // The transfers window opened as the table opens it: Enter on the last column of a saved waste.
 class frmSec4_1BTest : public pruebas::BaseAbierta {

@@ -12,13 +12,14 @@
 #include "sections/sec4/frmSec4_3P2.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 // The warehouse table and its stored-waste window, opened by name as the section menu does, over
 // the shipped catalogues.

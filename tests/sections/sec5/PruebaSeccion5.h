@@ -19,6 +19,11 @@ namespace zqv::pruebas {
 
 inline const QString kClave = QStringLiteral("K1");
 
+// CAS numbers that the tests give their substances.
+inline const QString kCas1 = QStringLiteral("100-42-5");
+inline const QString kCas2 = QStringLiteral("101-68-8");
+inline const QString kCas3 = QStringLiteral("4685-14-7");
+
 // Each row as "a|b|c", a NULL as "<nulo>".
 inline QStringList Filas_Consulta(db::Database& base, const QString& sql, const QVariantList& v = {}) {
   auto rs = base.OpenRecordset(sql, v, db::dbOpenSnapshot);

@@ -21,10 +21,6 @@
 namespace zqv::pruebas {
 namespace {
 
-const QString kCas1 = QStringLiteral("100-42-5");
-const QString kCas2 = QStringLiteral("101-68-8");
-const QString kCas3 = QStringLiteral("4685-14-7");
-
 using Materiales = std::vector<std::pair<QString, QStringList>>;  // material, its CAS numbers
 
 struct VentanaBloques {

@@ -28,12 +28,9 @@ using sec5::Bloque51;
 using sec5::Renglon51;
 
 // Register substances of the catalogue.
-const QString kCas1 = QStringLiteral("100-42-5");
-const QString kCas2 = QStringLiteral("101-68-8");
-const QString kCas3 = QStringLiteral("4685-14-7");
 
-Renglon51 Fila(const QString& material, const QString& modos, const QString& cas, const QString& peso,
-               const QString& cantidad, const QString& unidad = QStringLiteral("kg")) {
+Renglon51 Fila51(const QString& material, const QString& modos, const QString& cas, const QString& peso,
+                 const QString& cantidad, const QString& unidad = QStringLiteral("kg")) {
   return {" ", "0",  material, modos, cas.isEmpty() ? QString() : QStringLiteral("nombre"),
           cas, peso, cantidad, unidad};
 }
@@ -70,9 +67,9 @@ TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
       "INSERT INTO IDENSUST (idsu_clve_sis, idsu_clve_insu, idsu_clve_tima, idsu_cas) VALUES (?, 1, 'UI', ?)",
       {kClave, kCas1});
   const std::vector<Bloque51> bloques = {
-      {Fila("Pintura", "MP,OT:x", kCas1, "10", "1,500"), Fila("Pintura", "MP,OT:x", kCas2, "20", "2"),
-       Fila("Pintura", "MP,OT:x", kCas3, "", "3", "ton")},
-      {Fila("Solvente", "RE", kCas2, "50.5", "7", "g")},
+      {Fila51("Pintura", "MP,OT:x", kCas1, "10", "1,500"), Fila51("Pintura", "MP,OT:x", kCas2, "20", "2"),
+       Fila51("Pintura", "MP,OT:x", kCas3, "", "3", "ton")},
+      {Fila51("Solvente", "RE", kCas2, "50.5", "7", "g")},
   };
   sec5::Guarda_Insumos(Base(), kClave, "UD", bloques);
   EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP WHERE insu_tima = 'UD' ORDER BY insu_clve"),
@@ -100,9 +97,10 @@ TEST_F(Tabla51Prueba, DosMaterialesVanYVuelvenSinTocarOtrasCategorias) {
 }
 
 TEST_F(Tabla51Prueba, GuardadoSinCambiosNoEscribeYConCambiosSi) {
-  sec5::Guarda_Insumos(Base(), kClave, "UD",
-                       {{Fila("Pintura", "MP,OT:x", kCas1, "10", "1,500"), Fila("Pintura", "MP,OT:x", kCas2, "", "2")},
-                        {Fila("Solvente", "RE", kCas2, "50.5", "7", "g")}});
+  sec5::Guarda_Insumos(
+      Base(), kClave, "UD",
+      {{Fila51("Pintura", "MP,OT:x", kCas1, "10", "1,500"), Fila51("Pintura", "MP,OT:x", kCas2, "", "2")},
+       {Fila51("Solvente", "RE", kCas2, "50.5", "7", "g")}});
   const auto escritos = [] { return Filas("SELECT total_changes()").value(0).toLongLong(); };
   const QString sustancias = "SELECT idsu_clve_insu, idsu_cas, idsu_peso, idsu_cant, idsu_unid FROM IDENSUST "
                              "WHERE idsu_clve_sis = ? ORDER BY rowid";
@@ -132,9 +130,9 @@ TEST_F(Tabla51Prueba, GuardadoSinCambiosNoEscribeYConCambiosSi) {
 
 TEST_F(Tabla51Prueba, BloqueIncompletoSeDescartaYSeRenumera) {
   const std::vector<Bloque51> bloques = {
-      {Fila("Sin modo", " ", kCas1, "10", "1")},
-      {Fila("Bueno", "MP", kCas1, "100", "1"), Fila("Bueno", "MP", kCas2, "5", "")},
-      {Fila("Otro", "RE", kCas3, "3", "4")},
+      {Fila51("Sin modo", " ", kCas1, "10", "1")},
+      {Fila51("Bueno", "MP", kCas1, "100", "1"), Fila51("Bueno", "MP", kCas2, "5", "")},
+      {Fila51("Otro", "RE", kCas3, "3", "4")},
   };
   sec5::Guarda_Insumos(Base(), kClave, "OU", bloques);
   EXPECT_EQ(Filas("SELECT insu_clve, insu_noin FROM INSUZOLP ORDER BY insu_clve"),
@@ -145,13 +143,13 @@ TEST_F(Tabla51Prueba, BloqueIncompletoSeDescartaYSeRenumera) {
 }
 
 TEST_F(Tabla51Prueba, FalloAMitadDejaLaCategoriaComoEstaba) {
-  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("Antes", "MP", kCas1, "100", "1")}});
+  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila51("Antes", "MP", kCas1, "100", "1")}});
   Ejecuta(
       "CREATE TRIGGER falla BEFORE INSERT ON IDENSUST WHEN NEW.idsu_cas = 'FALLA' BEGIN SELECT RAISE(ABORT, "
       "'x'); END");
   EXPECT_ANY_THROW(sec5::Guarda_Insumos(
       Base(), kClave, "UD",
-      {{Fila("Nuevo", "MP", kCas1, "100", "1")}, {Fila("Roto", "MP", "FALLA", "1", "1")}}));
+      {{Fila51("Nuevo", "MP", kCas1, "100", "1")}, {Fila51("Roto", "MP", "FALLA", "1", "1")}}));
   EXPECT_EQ(Filas("SELECT insu_noin FROM INSUZOLP"), QStringList({"Antes"}));
   EXPECT_EQ(Filas("SELECT COUNT(*) FROM IDENSUST"), QStringList({"1"}));
 }
@@ -220,24 +218,24 @@ TEST_F(Tabla51Prueba, CriteriosDePorcentajeYCantidad) {
   };
   const std::vector<Caso> casos = {
       {"MP al 100 pasa",
-       {{"UD", {Fila("Resina", "MP", kCas1, "100", "1000")}}},
+       {{"UD", {Fila51("Resina", "MP", kCas1, "100", "1000")}}},
        {{167, true}, {204, true}, {168, true}, {170, true}},
        ""},
       {"MP al 99.5 falla 167, no 168",
-       {{"UD", {Fila("Resina", "MP", kCas1, "99.5", "995")}}},
+       {{"UD", {Fila51("Resina", "MP", kCas1, "99.5", "995")}}},
        {{167, false}, {168, true}},
        "Resina"},
       {"dos sustancias que suman 100 fallan 204 y 168",
-       {{"UD", {Fila("X", "RE", kCas1, "60", "1"), Fila("X", "RE", kCas2, "40", "1")}}},
+       {{"UD", {Fila51("X", "RE", kCas1, "60", "1"), Fila51("X", "RE", kCas2, "40", "1")}}},
        {{204, false}, {168, false}},
        ""},
       {"cantidad dentro del 10 % pasa; fuera falla",
-       {{"UD", {Fila("Resina", "RE", kCas1, "10", "90")}},
-        {"UI", {Fila("Barniz", "RE", kCas2, "10", "250")}}},
+       {{"UD", {Fila51("Resina", "RE", kCas1, "10", "90")}},
+        {"UI", {Fila51("Barniz", "RE", kCas2, "10", "250")}}},
        {{170, false}},
        "Barniz"},
       {"gases de combustión sin producto de ese nombre químico",
-       {{"SP", {Fila("Gases de combustión", "SP", kCas1, "10", "1")}}},
+       {{"SP", {Fila51("Gases de combustión", "SP", kCas1, "10", "1")}}},
        {{171, false}, {169, true}},
        ""},
   };
@@ -282,7 +280,7 @@ TEST_F(Tabla51Prueba, Criterio169EnUnEstablecimientoFederal) {
             QStringList({"0|Se deben de registrar por lo menos 1 fila del total de las precargados"}));
 
   Insumo("PT", "Resina", "r", kCas1, 1000, "2");
-  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("Resina", "MP", kCas1, "100", "1000")}});
+  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila51("Resina", "MP", kCas1, "100", "1000")}});
   resultados = sec5::Evalua_Criterios_Tabla51(Base(), kClave);
   EXPECT_TRUE(resultados[3].cumple);
 }
@@ -300,9 +298,10 @@ TEST_F(Tabla51Prueba, LosCriteriosDeSeccionUnoJuzganCadaMaterialQueEsInsumoOProd
   Producto("BARNIZ", "b", 2, "3");
   // 10 % of 1000 kg is 100 kg: 250 kg is two and a half times too much. Of the products, stored
   // in the other order, the lacquer is right and the varnish (10 % of 2 t) is not.
-  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("PINTURA BASE", "RE", kCas2, "10", "250")}});
-  sec5::Guarda_Insumos(Base(), kClave, "SP",
-                       {{Fila("BARNIZ", "RE", kCas3, "10", "500")}, {Fila("LACA", "RE", kCas3, "10", "50")}});
+  sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila51("PINTURA BASE", "RE", kCas2, "10", "250")}});
+  sec5::Guarda_Insumos(
+      Base(), kClave, "SP",
+      {{Fila51("BARNIZ", "RE", kCas3, "10", "500")}, {Fila51("LACA", "RE", kCas3, "10", "50")}});
   const auto resultados = sec5::Evalua_Criterios_Tabla51(Base(), kClave);
   sec5::Registra_Criterios_Tabla51(resultados);
   EXPECT_EQ(Filas("SELECT crte_id_crit, ctre_ok FROM CRITREPORT WHERE crte_id_crit IN (169, 170, 205) "
@@ -333,8 +332,9 @@ TEST_F(Tabla51Prueba, LaCantidadSeJuzgaContraElPrimerRenglonDeEseNombre) {
   } casos[] = {{"10", true}, {"100", false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cantidad);
-    sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila("RESINA X", "RE", kCas1, "10", c.cantidad)}});
-    sec5::Guarda_Insumos(Base(), kClave, "SP", {{Fila(QString::fromUtf8("Gases de combustión"), "RE", kCas2, "10", "1")}});
+    sec5::Guarda_Insumos(Base(), kClave, "UD", {{Fila51("RESINA X", "RE", kCas1, "10", c.cantidad)}});
+    sec5::Guarda_Insumos(Base(), kClave, "SP",
+                         {{Fila51(QString::fromUtf8("Gases de combustión"), "RE", kCas2, "10", "1")}});
     const auto resultados = sec5::Evalua_Criterios_Tabla51(Base(), kClave);
     ASSERT_EQ(resultados.size(), 7u);
     EXPECT_EQ(resultados[4].criterio, 170);

@@ -14,9 +14,6 @@ namespace {
 
 using sec5::Renglon52;
 
-const QString kCas1 = QStringLiteral("100-42-5");
-const QString kCas2 = QStringLiteral("101-68-8");
-
 Renglon52 Emision(const QString& material, const QString& cas, const QString& cant = "12.5",
                   const QString& unidad = "kg", const QString& metodo = "OM:Balance") {
   return {"", material, "nombre", cas, "A1", cant, unidad, metodo};

@@ -13,9 +13,9 @@ namespace {
 
 using sec5::Renglon53;
 
-Renglon53 Fila(const QString& material, const QString& cantidad = "10", const QString& unidad = "kg",
-               const QString& proveedor = "Recolectora:DF-123",
-               const QString& domicilio = "Domicilio:Calle 1, Estado:Jalisco, País:México") {
+Renglon53 Fila53(const QString& material, const QString& cantidad = "10", const QString& unidad = "kg",
+                 const QString& proveedor = "Recolectora:DF-123",
+                 const QString& domicilio = "Domicilio:Calle 1, Estado:Jalisco, País:México") {
   return {"",  material, "nombre",         "100-42-5",   cantidad,  unidad,    "OM:balance",
           "1", "FU",     "FE,OH:sabotaje", "RE3:aceite", proveedor, domicilio, "otra"};
 }
@@ -49,9 +49,9 @@ class Tabla53Prueba : public BaseAbierta {
 };
 
 TEST_F(Tabla53Prueba, DestinoSeGuardaNumeradoYSeRelee) {
-  Renglon53 larga = Fila("M2");
+  Renglon53 larga = Fila53("M2");
   larga[sec5::kCol53ClaveEvento] = QString(120, 'x');
-  sec5::Guarda_Eventos(Base(), Clave(), "RP", "J", {Fila("M1"), larga});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "J", {Fila53("M1"), larga});
   const QStringList filas = Filas("J");
   ASSERT_EQ(filas.size(), 2);
   EXPECT_EQ(
@@ -67,7 +67,7 @@ TEST_F(Tabla53Prueba, DestinoSeGuardaNumeradoYSeRelee) {
   EXPECT_EQ(leidos[0][sec5::kCol53Domicilio], "Domicilio:Calle 1, Estado:Jalisco, País:México");
   EXPECT_EQ(leidos[0][sec5::kCol53Proveedor], "Recolectora:DF-123");
   // An emissions grid has no transfer columns: they are not written.
-  sec5::Guarda_Eventos(Base(), Clave(), "E", "C", {Fila("M1")});
+  sec5::Guarda_Eventos(Base(), Clave(), "E", "C", {Fila53("M1")});
   EXPECT_EQ(Filas("C"),
             QStringList{
                 "1|M1|10|2|OM|balance|1|FU|FE,OH:sabotaje|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|<nulo>"});
@@ -75,7 +75,7 @@ TEST_F(Tabla53Prueba, DestinoSeGuardaNumeradoYSeRelee) {
 }
 
 TEST_F(Tabla53Prueba, CompletitudSegunCategoriaYDestino) {
-  Renglon53 sinProveedor = Fila("M1", "10", "kg", "", "");
+  Renglon53 sinProveedor = Fila53("M1", "10", "kg", "", "");
   sinProveedor[sec5::kCol53Modalidad] = "";
   struct Caso {
     const char* categoria;
@@ -100,10 +100,10 @@ TEST_F(Tabla53Prueba, CompletitudSegunCategoriaYDestino) {
 }
 
 TEST_F(Tabla53Prueba, RepetidosYNumeroDeEvento) {
-  Renglon53 a = Fila("Aceite");
-  Renglon53 b = Fila("ACEITE");
+  Renglon53 a = Fila53("Aceite");
+  Renglon53 b = Fila53("ACEITE");
   b[sec5::kCol53Domicilio] = "País:Otro";
-  Renglon53 c = Fila("Aceite ");
+  Renglon53 c = Fila53("Aceite ");
   using Pares = std::vector<std::pair<int, int>>;
   EXPECT_EQ(sec5::Renglones_Repetidos53({a, b, c}, false, 12), (Pares{{0, 1}, {1, 0}}));
   EXPECT_TRUE(sec5::Renglones_Repetidos53({a, b, c}, true, 12).empty());
@@ -116,15 +116,15 @@ TEST_F(Tabla53Prueba, RepetidosYNumeroDeEvento) {
 
 TEST_F(Tabla53Prueba, Criterio189SueloIgualATransferencia) {
   auto suelo = [&](const QString& material, const QString& cantidad, const QString& unidad = "kg") {
-    return Fila(material, cantidad, unidad);
+    return Fila53(material, cantidad, unidad);
   };
   sec5::Guarda_Eventos(Base(), Clave(), "E", "C", {suelo("ACEITE", "10"), suelo("CERO", "0")});
-  sec5::Guarda_Eventos(Base(), Clave(), "RP", "G", {Fila("ACEITE"), Fila("ACEITE", "10.5")});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "G", {Fila53("ACEITE"), Fila53("ACEITE", "10.5")});
   sec5::Guarda_Eventos(Base(), Clave(), "RP", "F",
-                       {Fila("ACEITE", "10", "ton"), Fila("aceite"), Fila("CERO", "0")});
-  sec5::Guarda_Eventos(Base(), Clave(), "RME", "L", {Fila("ACEITE")});
+                       {Fila53("ACEITE", "10", "ton"), Fila53("aceite"), Fila53("CERO", "0")});
+  sec5::Guarda_Eventos(Base(), Clave(), "RME", "L", {Fila53("ACEITE")});
   EXPECT_EQ(sec5::Duplicados_Suelo_Transferencia53(Base(), Clave()), QStringList{"ACEITE"});
-  sec5::Guarda_Eventos(Base(), Clave(), "RP", "K", {Fila("ACEITE")});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "K", {Fila53("ACEITE")});
   EXPECT_EQ(sec5::Duplicados_Suelo_Transferencia53(Base(), Clave()), (QStringList{"ACEITE", "ACEITE"}));
 
   Criterio(189);
@@ -138,12 +138,12 @@ TEST_F(Tabla53Prueba, Criterio189SueloIgualATransferencia) {
 }
 
 TEST_F(Tabla53Prueba, Criterio192DatosDeProveedorCortos) {
-  sec5::Guarda_Eventos(Base(), Clave(), "RP", "G", {Fila("A")});
+  sec5::Guarda_Eventos(Base(), Clave(), "RP", "G", {Fila53("A")});
   EXPECT_EQ(sec5::Proveedores_Incompletos53(Base(), Clave()), 0);
   sec5::Guarda_Eventos(Base(), Clave(), "RP", "H",
-                       {Fila("A", "1", "kg", "ACME:DF-123")});  // a four-character name
+                       {Fila53("A", "1", "kg", "ACME:DF-123")});  // a four-character name
   sec5::Guarda_Eventos(Base(), Clave(), "RP", "D",
-                       {Fila("A", "1", "kg", "", "")});  // not a provider destination
+                       {Fila53("A", "1", "kg", "", "")});  // not a provider destination
   EXPECT_EQ(sec5::Proveedores_Incompletos53(Base(), Clave()), 1);
   EXPECT_TRUE(sec5::Tiene_Eventos53(Base(), Clave()));
   EXPECT_FALSE(sec5::Tiene_Eventos53(Base(), "otro"));

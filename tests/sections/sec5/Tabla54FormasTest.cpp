@@ -23,9 +23,6 @@
 namespace zqv::pruebas {
 namespace {
 
-const QString kCas1 = QStringLiteral("100-42-5");
-const QString kCas2 = QStringLiteral("101-68-8");
-
 class Tabla54FormasPrueba : public FormaSeccion5Prueba {
  protected:
   void SetUp() override {

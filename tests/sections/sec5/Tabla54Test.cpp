@@ -15,10 +15,6 @@ namespace {
 using sec5::Bloque54;
 using sec5::Renglon54;
 
-const QString kCas1 = QStringLiteral("100-42-5");
-const QString kCas2 = QStringLiteral("101-68-8");
-const QString kCas3 = QStringLiteral("4685-14-7");
-
 Renglon54 Fila541(const QString& material, const QString& cas, const QString& estado = "L",
                   const QString& acti = "1", const QString& area = "2") {
   return {" ", " ", material, cas.isEmpty() ? QString() : QStringLiteral("nombre"), cas, estado, acti, area};

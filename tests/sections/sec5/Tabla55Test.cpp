@@ -12,8 +12,8 @@ namespace {
 
 using sec5::Renglon55;
 
-Renglon55 Fila(const QString& autorizacion, const QString& generador, const QString& cas = "100-42-5",
-               const QString& cantidad = "12.5", const QString& unidad = "kg") {
+Renglon55 Fila55(const QString& autorizacion, const QString& generador, const QString& cas = "100-42-5",
+                 const QString& cantidad = "12.5", const QString& unidad = "kg") {
   return {"", autorizacion, generador, "nombre", cas, cantidad, unidad};
 }
 
@@ -38,8 +38,8 @@ TEST_F(Tabla55Prueba, GeneradorNombreClaveNombreYEstadoDesconocido) {
   const QString desconocido = "Razón social:[B] Estado:[Atlantida] Municipio:[Guadalajara] ";
   const QString sinEstado = "No. Reg:[] Municipio:[Guadalajara] ";
   sec5::Guarda_Recepciones(Base(), Clave(), "R",
-                           {Fila("A1", completo), Fila("A2", desconocido, "104653-34-1", "3", "ton"),
-                            Fila("A3", sinEstado, "100-42-5", "1", "g")});
+                           {Fila55("A1", completo), Fila55("A2", desconocido, "104653-34-1", "3", "ton"),
+                            Fila55("A3", sinEstado, "100-42-5", "1", "g")});
   EXPECT_EQ(Filas("R"), (QStringList{"1|A1|REG1|ACME|México|14|14039|100-42-5|12.5|2",
                                      // the eleven-character CAS number is kept whole
                                      "2|A2|<nulo>|B|<nulo>||<nulo>|104653-34-1|3|3",
@@ -73,9 +73,9 @@ TEST_F(Tabla55Prueba, LugaresDesconocidosSeNombranAntesDeGuardar) {
       {"Estado:[Jalisco] Municipio:[Monterey] ", 1, "El municipio \"Monterey\" del renglón 2"},
   };
   for (const Caso& c : casos) {
-    Renglon55 incompleto = Fila("A0", "Estado:[Atlantida] ");
+    Renglon55 incompleto = Fila55("A0", "Estado:[Atlantida] ");
     incompleto[sec5::kCol55Unidad] = "";  // incomplete rows are not saved, so not judged
-    const auto r = sec5::Revisa_Lugares55(Base(), {incompleto, Fila("A1", QString::fromUtf8(c.generador))});
+    const auto r = sec5::Revisa_Lugares55(Base(), {incompleto, Fila55("A1", QString::fromUtf8(c.generador))});
     ASSERT_EQ(r.has_value(), c.renglon >= 0) << c.generador;
     if (!r) continue;
     EXPECT_EQ(r->renglon, c.renglon);
@@ -84,12 +84,12 @@ TEST_F(Tabla55Prueba, LugaresDesconocidosSeNombranAntesDeGuardar) {
 }
 
 TEST_F(Tabla55Prueba, CadaTipoSeReemplazaEnteroYSoloConRenglonesCompletos) {
-  sec5::Guarda_Recepciones(Base(), Clave(), "A", {Fila("X", "Razón social:[Z] ")});
+  sec5::Guarda_Recepciones(Base(), Clave(), "A", {Fila55("X", "Razón social:[Z] ")});
   // A blank is text; an empty cell makes the row incomplete and it is left out.
-  Renglon55 incompleto = Fila("B1", "Razón social:[Y] ");
+  Renglon55 incompleto = Fila55("B1", "Razón social:[Y] ");
   incompleto[sec5::kCol55Unidad] = "";
   sec5::Guarda_Recepciones(Base(), Clave(), "R",
-                           {Fila("B0", "Razón social:[Y] "), incompleto, Fila(" ", " ")});
+                           {Fila55("B0", "Razón social:[Y] "), incompleto, Fila55(" ", " ")});
   EXPECT_EQ(sec5::Celdas_Vacias55(incompleto), std::vector<int>{sec5::kCol55Unidad});
   EXPECT_EQ(Filas("R").size(), 2u);
   EXPECT_EQ(Filas("A").size(), 1u);
@@ -99,8 +99,9 @@ TEST_F(Tabla55Prueba, CadaTipoSeReemplazaEnteroYSoloConRenglonesCompletos) {
 }
 
 TEST_F(Tabla55Prueba, RepetidosPorAutorizacionYGeneradorSinImportarMayusculas) {
-  const std::vector<Renglon55> filas = {Fila("a1", "Razón social:[x] ", "1"), Fila("B", "g"),
-                                        Fila("A1", "RAZÓN SOCIAL:[X] ", "2"), Fila("", ""), Fila("", "")};
+  const std::vector<Renglon55> filas = {Fila55("a1", "Razón social:[x] ", "1"), Fila55("B", "g"),
+                                        Fila55("A1", "RAZÓN SOCIAL:[X] ", "2"), Fila55("", ""),
+                                        Fila55("", "")};
   EXPECT_EQ(sec5::Renglones_Repetidos55(filas), (std::vector<int>{0, 2, 3, 4}));
 }
 

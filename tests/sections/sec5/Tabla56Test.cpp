@@ -5,6 +5,7 @@
 #include "core/Globales.h"
 #include "platform/db/Recordset.h"
 #include "sections/sec5/datos/Tabla56.h"
+#include "tests/sections/sec5/PruebaSeccion5.h"
 #include "tests/support/CarpetaAplicacionTemporal.h"
 
 namespace zqv::pruebas {
@@ -12,10 +13,8 @@ namespace {
 
 using sec5::Renglon56;
 
-const QString kClave = QStringLiteral("K1");
-
-Renglon56 Fila(const QString& nombre, const QString& cas, const QString& just, const QString& prog,
-               const QString& com = {}) {
+Renglon56 Fila56(const QString& nombre, const QString& cas, const QString& just, const QString& prog,
+                 const QString& com = {}) {
   return {QString(), nombre, cas, just, prog, com};
 }
 
@@ -65,9 +64,9 @@ TEST_F(Tabla56Prueba, GuardaRenglonesCompletosRecortadosYLosRelee) {
   Base().Execute(QStringLiteral("INSERT INTO RAZEMITRA (rzem_clve_sis, rzem_cas) VALUES ('OTRO', 'x')"), {},
                  db::dbFailOnError);
   sec5::Guarda_Razones(Base(), kClave,
-                       {Fila(nombre, " " + cas + " ", "A,B", " sí ", ""),
-                        Fila("sin CAS", "", "CNS", "no"),  // incomplete: left out
-                        Fila("Desconocida", "999-99-9", "NA", "no", "nota")});
+                       {Fila56(nombre, " " + cas + " ", "A,B", " sí ", ""),
+                        Fila56("sin CAS", "", "CNS", "no"),  // incomplete: left out
+                        Fila56("Desconocida", "999-99-9", "NA", "no", "nota")});
   EXPECT_EQ(Filas(), (QStringList{"OTRO|x|<nulo>|<nulo>|<nulo>", "K1|100-42-5|A,B|sí|<nulo>",
                                   "K1|999-99-9|NA|no|nota"}));
 
@@ -79,28 +78,28 @@ TEST_F(Tabla56Prueba, GuardaRenglonesCompletosRecortadosYLosRelee) {
   EXPECT_EQ(sec5::Celdas_Vacias56(leidos[1]), std::vector<int>{sec5::kCol56Nombre});
 
   // Saving again with nothing complete empties the report's rows only.
-  sec5::Guarda_Razones(Base(), kClave, {Fila("", "", "", "")});
+  sec5::Guarda_Razones(Base(), kClave, {Fila56("", "", "", "")});
   EXPECT_EQ(Filas(), QStringList{"OTRO|x|<nulo>|<nulo>|<nulo>"});
 }
 
 TEST_F(Tabla56Prueba, UnRenglonRechazadoConservaLosAnteriores) {
-  sec5::Guarda_Razones(Base(), kClave, {Fila("a", "1-1-1", "CNS", "p")});
+  sec5::Guarda_Razones(Base(), kClave, {Fila56("a", "1-1-1", "CNS", "p")});
   const QStringList antes = Filas();
-  EXPECT_ANY_THROW(sec5::Guarda_Razones(Base(), kClave,
-                                        {Fila("b", "2-2-2", "NA", "p"), Fila("c", QString(300, 'x'), "NA", "p")}));
+  EXPECT_ANY_THROW(sec5::Guarda_Razones(
+      Base(), kClave, {Fila56("b", "2-2-2", "NA", "p"), Fila56("c", QString(300, 'x'), "NA", "p")}));
   EXPECT_EQ(Filas(), antes);
 }
 
 TEST(Tabla56, RevisionesDeRenglon) {
-  EXPECT_TRUE(sec5::Celdas_Vacias56(Fila("a", "1", "CNS", "p")).empty());
-  EXPECT_EQ(sec5::Celdas_Vacias56(Fila(" ", "1", "", "p", "c")), (std::vector<int>{1, 3}));
-  EXPECT_EQ(sec5::Renglones_Nombre_Repetido56({Fila("Benceno", "", "", ""), Fila("x", "", "", ""),
-                                               Fila("BENCENO", "", "", "")}),
+  EXPECT_TRUE(sec5::Celdas_Vacias56(Fila56("a", "1", "CNS", "p")).empty());
+  EXPECT_EQ(sec5::Celdas_Vacias56(Fila56(" ", "1", "", "p", "c")), (std::vector<int>{1, 3}));
+  EXPECT_EQ(sec5::Renglones_Nombre_Repetido56(
+                {Fila56("Benceno", "", "", ""), Fila56("x", "", "", ""), Fila56("BENCENO", "", "", "")}),
             (std::vector<int>{0, 2}));
   // Empty names count as repeated.
-  EXPECT_EQ(sec5::Renglones_Nombre_Repetido56({Fila("", "", "", ""), Fila("", "", "", "")}),
+  EXPECT_EQ(sec5::Renglones_Nombre_Repetido56({Fila56("", "", "", ""), Fila56("", "", "", "")}),
             (std::vector<int>{0, 1}));
-  EXPECT_TRUE(sec5::Renglones_Nombre_Repetido56({Fila("", "", "", "")}).empty());
+  EXPECT_TRUE(sec5::Renglones_Nombre_Repetido56({Fila56("", "", "", "")}).empty());
 }
 
 TEST(Tabla56, CeldaDeJustificacion) {

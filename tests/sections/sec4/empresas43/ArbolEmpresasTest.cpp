@@ -2,13 +2,14 @@
 
 #include "sections/sec4/empresas43/ArbolEmpresas.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::empresas43 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 // A waste grid row: norm key, code, marks, type, modality, quantity and unit.
 QStringList Residuo(const char* norma, const char* codigo, const char* cantidad = "5",

@@ -3,13 +3,14 @@
 #include "sections/sec4/empresas43/ExportacionEmpresas.h"
 #include "sections/sec4/empresas43/RevisionClaves.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::empresas43 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 QStringList Final(const char* registro, const char* nombre, const char* norma, const char* clave,
                   const char* cantidad, const char* unidad, const char* tipo = "") {

@@ -20,13 +20,14 @@
 #include "sections/sec4/empresas43/frmSec4_3_Fix.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::empresas43 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class FormasEmpresas43Test : public pruebas::BaseAbierta {
  protected:

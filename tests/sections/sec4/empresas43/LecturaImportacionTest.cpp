@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 
 #include "sections/sec4/empresas43/LecturaImportacion.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::empresas43 {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 QString Escribe(const QTemporaryDir& dir, const QByteArray& bytes) {
   const QString ruta = dir.filePath(QStringLiteral("tabla.txt"));

@@ -3,11 +3,12 @@
 #include "core/LecturaNumeros.h"
 #include "sections/sec4/empresas43/RevisionClaves.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::empresas43 {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 // A key row with the norm code, the marks, the waste code, quantity, unit and treatment.
 QStringList Clave(const char* norma, const char* marcas, const char* codigo, const char* cantidad = "1",

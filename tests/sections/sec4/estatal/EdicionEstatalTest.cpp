@@ -11,11 +11,12 @@
 #include "sections/sec4/estatal/HerramientasEstatal.h"
 #include "sections/sec4/estatal/TextosEstatales.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 TEST(TextosEstatales, SiguienteNumeroEsElMayorMasUno) {
   EXPECT_EQ(Siguiente_Numero({"4", "9"}), 10);

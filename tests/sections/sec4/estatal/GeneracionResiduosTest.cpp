@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "core/ErrorSistema.h"
 #include "core/Globales.h"
@@ -16,12 +14,13 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/Espera.h"
 #include "tests/support/OtroPrograma.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
 using core::G;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class GeneracionResiduosTest : public pruebas::BaseAbierta {
  protected:

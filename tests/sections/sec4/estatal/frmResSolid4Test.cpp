@@ -16,12 +16,13 @@
 #include "sections/sec4/estatal/frmResSolid4.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
 using core::G;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class frmResSolid4Test : public pruebas::BaseAbierta {
  protected:

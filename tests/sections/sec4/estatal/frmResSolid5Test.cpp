@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "core/Globales.h"
 #include "core/LecturaNumeros.h"
@@ -29,12 +28,13 @@
 #include "tests/support/CantidadesTecleadas.h"
 #include "tests/support/OtroPrograma.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::estatal {
 namespace {
 
 using core::G;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class frmResSolid5Test : public FormaEstatalAbierta<frmResSolid5> {
  protected:

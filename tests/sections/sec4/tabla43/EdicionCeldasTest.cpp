@@ -25,13 +25,14 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 void Libera() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -16,17 +16,18 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
-using manejo::Celdas;
+using CeldasManejo = manejo::Celdas;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
-Celdas Renglon(const QString& id, const QString& clave = {}) {
-  Celdas c;
+CeldasManejo Renglon(const QString& id, const QString& clave = {}) {
+  CeldasManejo c;
   c[2] = id;
   c[3] = Q("O: Otro residuo");
   c[4] = Q("X");
@@ -56,15 +57,15 @@ class ManejoTest : public pruebas::BaseAbierta {
 };
 
 TEST_F(ManejoTest, LasClavesNuevasSiguenALaMayorYNuncaSeRepiten) {
-  QList<Celdas> nuevas{Renglon(Q("[NRG: A]")), Renglon(Q("[NRG: B]"))};
+  QList<CeldasManejo> nuevas{Renglon(Q("[NRG: A]")), Renglon(Q("[NRG: B]"))};
   manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), nuevas);
   EXPECT_EQ(Claves(), (QList<int>{2, 3}));
   EXPECT_EQ(nuevas[1][19], Q("3"));
   // A pasted row brings a key beyond the stored ones; the new row must not take it.
-  QList<Celdas> otras{Renglon(Q("[NRG: C]")), Renglon(Q("[NRG: D]"), Q("7"))};
+  QList<CeldasManejo> otras{Renglon(Q("[NRG: C]")), Renglon(Q("[NRG: D]"), Q("7"))};
   manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), otras);
   EXPECT_EQ(Claves(), (QList<int>{2, 3, 7, 8}));
-  const QList<Celdas> leidas = manejo::Lee_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"));
+  const QList<CeldasManejo> leidas = manejo::Lee_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"));
   ASSERT_EQ(leidas.size(), 4);
   EXPECT_EQ(leidas[0][3], Q("O: Otro residuo"));
   EXPECT_EQ(leidas[0][14], Q("[Nombre: Fletes][Número: T-1]"));
@@ -88,7 +89,7 @@ TEST_F(ManejoTest, UnaClavePegadaFueraDeLosEnterosSeRechazaSinGuardarNada) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pegada);
     G().gdbBase.Execute(Q("DELETE FROM MANRP"), {}, db::dbFailOnError);
-    QList<Celdas> filas{Renglon(Q("[NRG: A]"), Q(c.pegada)), Renglon(Q("[NRG: B]"))};
+    QList<CeldasManejo> filas{Renglon(Q("[NRG: A]"), Q(c.pegada)), Renglon(Q("[NRG: B]"))};
     if (c.claves) {
       manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), filas);
       EXPECT_EQ(Claves(), *c.claves);
@@ -118,7 +119,7 @@ TEST_F(ManejoTest, ElCriterio161DependeDeLaActividad) {
   EXPECT_EQ(resultado(), Q("1"));
   EXPECT_FALSE(manejo::Evalua_Criterio_161(G().gdbBase, G().gsReporte[0], Q("M1")).isEmpty());
   EXPECT_EQ(resultado(), Q("0"));
-  QList<Celdas> filas{Renglon(Q("[NRG: A]"))};
+  QList<CeldasManejo> filas{Renglon(Q("[NRG: A]"))};
   manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("DIF"), Q("AUT-2"), filas);
   EXPECT_TRUE(manejo::Evalua_Criterio_161(G().gdbBase, G().gsReporte[0], Q("M1")).isEmpty());
   EXPECT_EQ(resultado(), Q("1"));
@@ -131,7 +132,7 @@ class frmTabla4_3Test : public TablaAbierta<frmTabla4_3, ManejoTest> {
     G().gbBusquedaActiva = false;
     TablaAbierta::TearDown();
   }
-  void Pon(int fila, const Celdas& c) {
+  void Pon(int fila, const CeldasManejo& c) {
     for (int k = 2; k < manejo::kColumnas; ++k) grid->SetTextMatrix(fila, k, c[k]);
   }
 };
@@ -164,7 +165,7 @@ TEST_F(frmTabla4_3Test, UnUltimoRenglonVacioConservaLasEdiciones) {
 }
 
 TEST_F(frmTabla4_3Test, LaBusquedaUsaValoresLigadosYColumnasFijas) {
-  QList<Celdas> filas{Renglon(Q("[NRG: O'Brien]")), Renglon(Q("[NRG: Otro]"))};
+  QList<CeldasManejo> filas{Renglon(Q("[NRG: O'Brien]")), Renglon(Q("[NRG: Otro]"))};
   manejo::Guarda_Manejo(G().gdbBase, G().gsReporte[0], Q("RET"), Q("AUT-1"), filas);
   auto& g = G();
   g.gbBusquedaActiva = true;

@@ -19,17 +19,18 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/sec4/tabla43/TablaAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
-using suelos::Celdas;
+using CeldasSuelos = suelos::Celdas;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
-Celdas Completa(const QString& id = Q("[NRG: G-1][RUPA: R-9]")) {
-  Celdas c;
+CeldasSuelos Completa(const QString& id = Q("[NRG: G-1][RUPA: R-9]")) {
+  CeldasSuelos c;
   c[2] = id;
   c[3] = Q("[Estado: AGUASCALIENTES][Modalidad: En el sitio]");
   c[4] = Q("R1: arcilla");
@@ -53,7 +54,7 @@ class TratamientosSueloTest : public pruebas::BaseAbierta {
 };
 
 TEST_F(TratamientosSueloTest, GuardaYLeeLasCeldasCompuestas) {
-  Celdas c = Completa();
+  CeldasSuelos c = Completa();
   c[3] = Q("[Estado: AGUASCALIENTES][Modalidad: Fuera del sitio]");
   c[15] = Q("[Nombre: Fletes][Número: T-7]");
   c[16] = Q("[Nombre: Planta][Número: D-2]");
@@ -64,7 +65,7 @@ TEST_F(TratamientosSueloTest, GuardaYLeeLasCeldasCompuestas) {
   EXPECT_FALSE(Valor(Q("trat_edo")).isNull());
   EXPECT_EQ(Valor(Q("trat_tnum")).toString(), Q("T-7"));
   EXPECT_DOUBLE_EQ(Valor(Q("trat_tcant")).toDouble(), 12.5);
-  const QList<Celdas> leidas = suelos::Lee_Tratamientos(G().gdbBase, G().gsReporte[0]);
+  const QList<CeldasSuelos> leidas = suelos::Lee_Tratamientos(G().gdbBase, G().gsReporte[0]);
   ASSERT_EQ(leidas.size(), 1);
   EXPECT_EQ(leidas[0][2], c[2]);
   EXPECT_EQ(leidas[0][3], c[3]);
@@ -75,7 +76,7 @@ TEST_F(TratamientosSueloTest, GuardaYLeeLasCeldasCompuestas) {
 }
 
 TEST_F(TratamientosSueloTest, UnGuardadoSinCambiosNoEscribeYUnoConCambiosLosGuarda) {
-  Celdas fuera = Completa(Q("[NRA: A-2]"));
+  CeldasSuelos fuera = Completa(Q("[NRA: A-2]"));
   fuera[3] = Q("[Estado: AGUASCALIENTES][Modalidad: Fuera del sitio]");
   fuera[15] = Q("[Nombre: Fletes][Número: T-7]");
   fuera[16] = Q("[Nombre: Planta][Número: D-2]");
@@ -86,7 +87,7 @@ TEST_F(TratamientosSueloTest, UnGuardadoSinCambiosNoEscribeYUnoConCambiosLosGuar
   };
   const qint64 antes = escritos();
   // What the table shows, saved as it stands, is what is stored: nothing is written.
-  QList<Celdas> leidas = suelos::Lee_Tratamientos(G().gdbBase, G().gsReporte[0]);
+  QList<CeldasSuelos> leidas = suelos::Lee_Tratamientos(G().gdbBase, G().gsReporte[0]);
   suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], leidas);
   EXPECT_EQ(escritos(), antes);
   EXPECT_EQ(Filas(), 2);
@@ -107,7 +108,7 @@ TEST_F(TratamientosSueloTest, TextosDelSuelo) {
     const char *celda, *clave, *otros;
   };
   for (const Caso& k : {Caso{"R1: x", "R1", "x"}, Caso{":B", "", "B"}, Caso{"S3", "S3", ""}}) {
-    Celdas c = Completa();
+    CeldasSuelos c = Completa();
     c[4] = Q(k.celda);
     suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {c});
     EXPECT_EQ(Valor(Q("trat_clve_sue")).toString(), Q(k.clave)) << k.celda;
@@ -118,14 +119,14 @@ TEST_F(TratamientosSueloTest, TextosDelSuelo) {
 
 TEST_F(TratamientosSueloTest, UnaFallaConservaLosRenglonesGuardados) {
   suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {Completa(), Completa(Q("[NRA: A-2]"))});
-  Celdas larga = Completa(Q("[Otro: ") + QString(300, QLatin1Char('x')) + Q("]"));
+  CeldasSuelos larga = Completa(Q("[Otro: ") + QString(300, QLatin1Char('x')) + Q("]"));
   EXPECT_ANY_THROW(suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {Completa(), larga}));
   EXPECT_EQ(Filas(), 2);
   EXPECT_EQ(Valor(Q("trat_nra"), 2).toString(), Q("A-2"));
 }
 
 TEST_F(TratamientosSueloTest, FueraDelSitioPideTransportistaYDestino) {
-  Celdas c = Completa();
+  CeldasSuelos c = Completa();
   EXPECT_TRUE(suelos::Celdas_Faltantes(c).isEmpty());
   c[3] = Q("[Modalidad: Fuera del sitio]");
   EXPECT_EQ(suelos::Celdas_Faltantes(c), (QList<int>{15, 16}));
@@ -141,7 +142,7 @@ TEST_F(TratamientosSueloTest, FueraDelSitioPideTransportistaYDestino) {
 class frmTabla4_5Test : public TablaAbierta<frmTabla4_5, TratamientosSueloTest> {
  protected:
   frmTabla4_5Test() : TablaAbierta(QStringLiteral("frmTabla4_5")) {}
-  void Pon(int fila, const Celdas& c) {
+  void Pon(int fila, const CeldasSuelos& c) {
     for (int k = 2; k < suelos::kColumnas; ++k) grid->SetTextMatrix(fila, k, c[k]);
   }
 };
@@ -169,12 +170,12 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   suelos::Guarda_Tratamientos(G().gdbBase, G().gsReporte[0], {Completa()});
   forma->cmdCancelar->Click();
   forma->cmdAgregar->Click();
-  Celdas otra = Completa(Q("[nrg: g-1][rupa: r-9]"));
+  CeldasSuelos otra = Completa(Q("[nrg: g-1][rupa: r-9]"));
   otra[4] = Q("r1:ARCILLA");
   otra[5] = Q("Q1");
   Pon(4, otra);
   for (int r : {3, 4}) {
-    Celdas c;
+    CeldasSuelos c;
     for (int k = 2; k < suelos::kColumnas; ++k) c[k] = grid->TextMatrix(r, k);
     EXPECT_TRUE(suelos::Celdas_Faltantes(c).isEmpty())
         << r << " " << c[3].toStdString() << c[14].toStdString();
@@ -184,13 +185,13 @@ TEST_F(frmTabla4_5Test, RenglonesRepetidosOIncompletosNoSeGuardan) {
   EXPECT_EQ(Filas(), 1);
   EXPECT_EQ(grid->TextMatrix(4, 5), Q("Q1"));  // the user's rows stay in the grid
   // Declining the question writes nothing either.
-  Pon(4, Celdas{});
+  Pon(4, CeldasSuelos{});
   ui_.EsperaMensaje(Q("renglones incompletos"), ui::vbNo);
   forma->cmdGuardar->Click();
   EXPECT_EQ(Filas(), 1);
   EXPECT_EQ(grid->Rows(), 5);
   // The empty row shows which of its cells are missing.
-  const QList<int> faltan = suelos::Celdas_Faltantes(Celdas{});
+  const QList<int> faltan = suelos::Celdas_Faltantes(CeldasSuelos{});
   ASSERT_FALSE(faltan.isEmpty());
   for (int k : {faltan.first(), faltan.last()}) {
     grid->SetRow(4);

@@ -17,6 +17,7 @@
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta62.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using core::G;
 using namespace manejo;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 CeldasResiduo Residuo(const char* nombre) {
   CeldasResiduo c;

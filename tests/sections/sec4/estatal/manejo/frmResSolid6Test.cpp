@@ -19,13 +19,14 @@
 #include "sections/sec4/estatal/manejo/frmSec4_1BEsta6.h"
 #include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
 
 using core::G;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class frmResSolid6Test : public FormaEstatalAbierta<frmResSolid6> {
  protected:

@@ -19,6 +19,7 @@
 #include "tests/core/BaseAbierta.h"
 #include "tests/sections/sec4/estatal/FormaEstatalAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4 {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 using core::G;
 using ruido::Celdas;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 Celdas Fuente(const char* nombre, bool ruidoMarca = true) {
   Celdas c;

@@ -24,12 +24,13 @@
 #include "sections/sec4/estatal/solidos/frmSec4_1BEsta2.h"
 #include "tests/core/BaseAbierta.h"
 #include "tests/support/ServicioUIGuionado.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::solidos {
 namespace {
 
 using core::G;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class FormasSolidosTest : public pruebas::BaseAbierta {
  protected:

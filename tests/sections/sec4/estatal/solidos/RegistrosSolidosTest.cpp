@@ -5,12 +5,13 @@
 #include "platform/db/Esquema.h"
 #include "sections/sec4/estatal/solidos/RegistrosSolidos.h"
 #include "tests/core/BaseAbierta.h"
+#include "tests/support/TextoUtf8.h"
 
 namespace zqv::sec4::solidos {
 namespace {
 
 using core::G;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using pruebas::Q;
 
 class RegistrosSolidosTest : public pruebas::BaseAbierta {
  protected:
