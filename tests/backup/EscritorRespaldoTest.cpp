@@ -142,6 +142,28 @@ TEST(ValorRespaldo, LineaDeVersionPorElFinDeLaClave) {
 
 // ------------------------------------------------------------------------------- whole backups
 
+// The insert lines of `e`'s block for the rows `donde` selects, in their stored order, each value
+// encoded on its own: what the writer must write for them.
+QStringList Lineas_Esperadas(const EntradaRespaldo& e, const QString& donde, const QVariantList& valores) {
+  QStringList esperadas;
+  db::Recordset rs = core::G().gdbBase.OpenRecordset(
+      QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
+          QStringLiteral(" FROM ") + e.tabla + donde + QStringLiteral(" ORDER BY _rowid_"),
+      valores, db::dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QStringList columnas, vals;
+    for (int i = 0; i < rs.Fields().Count(); ++i) {
+      const db::Field f = rs.Fields(i);
+      if (f.Name() == u"nodo_clve") continue;
+      columnas << f.Name();
+      vals << Valor_Respaldo(f.Value(), f.Type());
+    }
+    esperadas << QStringLiteral("Insert Into ") + e.tabla + u'(' + columnas.join(u',') + QStringLiteral(") Values(") +
+                     vals.join(u',') + QStringLiteral(");");
+  }
+  return esperadas;
+}
+
 class EscritorRespaldoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -450,20 +472,9 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   EscritorRespaldo escritor;
   escritor.Respalda_Tabla(b, nodos);
 
-  QString esperado;
-  db::Recordset rs = core::G().gdbBase.OpenRecordset(
-      QStringLiteral("SELECT * FROM NODOS WHERE nodo_clve_sis = ?"), {kClave}, db::dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) {
-    QStringList columnas, valores;
-    for (int i = 0; i < rs.Fields().Count(); ++i) {
-      const db::Field f = rs.Fields(i);
-      if (f.Name() == u"nodo_clve") continue;
-      columnas << f.Name();
-      valores << Valor_Respaldo(f.Value(), f.Type());
-    }
-    esperado += QStringLiteral("Insert Into NODOS(") + columnas.join(u',') + QStringLiteral(") Values(") +
-                valores.join(u',') + QStringLiteral(");\r\n");
-  }
+  const QString esperado =
+      Lineas_Esperadas(nodos, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave}).join(QStringLiteral("\r\n")) +
+      QStringLiteral("\r\n");
   const QByteArray escrito = b.data();
   ASSERT_GT(escrito.size(), 2 * 1024 * 1024) << "the table spans several written blocks";
   EXPECT_EQ(escrito, sys::Codifica_1252(esperado));
@@ -498,26 +509,6 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
       telefono(i % 2 ? otroNra : kNra, i % 2 ? QStringLiteral("2012") : QStringLiteral("2011"), i);
   }
 
-  const auto lineas = [&](const EntradaRespaldo& e, const QString& donde, const QVariantList& valores) {
-    QStringList esperadas;
-    const QString tabla = e.tabla;
-    db::Recordset rs = core::G().gdbBase.OpenRecordset(
-        QStringLiteral("SELECT ") + (e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas) +
-            QStringLiteral(" FROM ") + tabla + donde + QStringLiteral(" ORDER BY _rowid_"),
-        valores, db::dbOpenSnapshot);
-    for (; !rs.Eof(); rs.MoveNext()) {
-      QStringList columnas, vals;
-      for (int i = 0; i < rs.Fields().Count(); ++i) {
-        const db::Field f = rs.Fields(i);
-        if (f.Name() == u"nodo_clve") continue;
-        columnas << f.Name();
-        vals << Valor_Respaldo(f.Value(), f.Type());
-      }
-      esperadas << QStringLiteral("Insert Into ") + tabla + u'(' + columnas.join(u',') + QStringLiteral(") Values(") +
-                       vals.join(u',') + QStringLiteral(");");
-    }
-    return esperadas;
-  };
   for (const EntradaRespaldo& e : Lista_Respaldo(false)) {
     if (e.tabla != u"NODOS" && e.tabla != u"TELEFONO") continue;
     QBuffer b;
@@ -528,8 +519,8 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
     ASSERT_EQ(escritas.takeLast(), QString());
     QStringList esperadas =
         e.tabla == u"NODOS"
-            ? lineas(e, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave})
-            : lineas(e, QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"), {kNra});
+            ? Lineas_Esperadas(e, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave})
+            : Lineas_Esperadas(e, QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"), {kNra});
     ASSERT_EQ(esperadas.size(), e.tabla == u"NODOS" ? 5 : 6);
     if (!e.titulo.isEmpty()) {
       ASSERT_GE(escritas.size(), 2);
