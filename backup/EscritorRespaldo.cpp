@@ -524,13 +524,9 @@ void EscritorRespaldo::Linea(const QString& texto) {
 void EscritorRespaldo::Vuelca(bool todo) {
   const qsizetype n = bufer_.Tamano();
   if (!destino_ || n == 0 || (!todo && n < kBloqueEscritura)) return;
-  Escribe(bufer_.Datos(), n);
+  if (destino_->write(bufer_.Datos(), n) != n)
+    throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
   bufer_.Trunca(0);
-}
-
-void EscritorRespaldo::Escribe(const char* datos, qsizetype n) {
-  if (!destino_ || n == 0) return;
-  if (destino_->write(datos, n) != n) throw core::ErrorSistema::ErrorEntradaSalida(destino_->errorString());
 }
 
 bool EscritorRespaldo::Escribe_Encabezado_Respaldo(QIODevice& salida) {
@@ -618,22 +614,26 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   // the first and the last, they are read as they lie in the table: through the index, every row
   // was sought in the table, where rows stored in another order than the index's took pages out
   // of the cache that the next row needed again.
-  qint64 cuenta = 0;
+  qint64 cuenta = 0, primera = 0, ultima = 0;
+  {
+    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*), MIN(_rowid_), MAX(_rowid_)") + donde, valores);
+    if (n.Siguiente()) {
+      cuenta = n.Entero(0);
+      primera = n.Entero(1);
+      ultima = n.Entero(2);
+    }
+  }
   if (MismoNombre(e.tabla, "CRITREPORT")) {
     consulta += QStringLiteral(" ORDER BY crte_id_crit ASC");
-    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*)") + donde, valores);
-    if (n.Siguiente()) cuenta = n.Entero(0);
   } else {
     // A restore stores the transfers from the file's last line to its first: they are listed
     // last stored first, so that they come back in their order.
     const QString orden =
         MismoNombre(e.tabla, "TRANSFEREN") ? QStringLiteral(" ORDER BY _rowid_ DESC") : QStringLiteral(" ORDER BY _rowid_");
-    db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*), MIN(_rowid_), MAX(_rowid_)") + donde, valores);
-    if (n.Siguiente()) cuenta = n.Entero(0);
-    if (cuenta > 0 && n.Entero(2) - n.Entero(1) + 1 == cuenta) {
+    if (cuenta > 0 && ultima - primera + 1 == cuenta) {
       consulta = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + e.tabla +
                  QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?") + orden;
-      valores = QVariantList{n.Entero(1), n.Entero(2)};
+      valores = QVariantList{primera, ultima};
     } else {
       consulta += orden;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The writer of the .zqv backup of the open report: a few "#" header lines, then one block of
 // insert statements per table of Lista_Respaldo, in Windows-1252 with CR LF line ends. Each
-// table is read forward through one statement, its rows encoded straight into one buffer that
-// goes to the file in large blocks: no table is ever held in memory.
+// table's rows are counted first, then read forward through one statement and encoded straight
+// into one buffer that goes to the file in large blocks: no table is ever held in memory.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QIODevice>
@@ -127,8 +127,6 @@ class EscritorRespaldo {
   void Linea(const QString& texto);
   // Writes the buffer when it holds a block's worth, or whatever it holds when `todo`.
   void Vuelca(bool todo);
-  // Writes the bytes to the file at once.
-  void Escribe(const char* datos, qsizetype n);
   void Aviso(const QString& texto);
   void Eventos();
 
