@@ -172,7 +172,7 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
   pruebas::Llena_Reporte(core::G().gdbBase, Reporte());
   // A movement of table 4.1.1 of which only the destination type is stored yet: its row holds
   // nothing but its key and type.
-  if (GetParam().estatal)
+  if (GetParam().estatal) {
     EXPECT_EQ(core::G().gdbBase.Execute(
                   QStringLiteral("INSERT INTO DESTRESOLUR (desrs_clve_sis, desrs_clve_gmrs, desrs_clve_trars, "
                                  "desrs_tipoDestino) SELECT gmrs_clve_sis, gmrs_clve, 3, 'MR' FROM GEMARESOLUR "
@@ -181,6 +181,7 @@ TEST_P(ReporteLleno, CadaTablaVuelveIgualSalvoLoQueLaRecuperacionDebeCambiar) {
                                  "desrs_clve_trars = 3) LIMIT 1"),
                   {kClave}, db::dbFailOnError),
               1);
+  }
   const std::map<QString, QStringList> antes = Filas(core::G().gdbBase, true);
   size_t renglones = 0;
   for (const auto& [t, f] : antes) {
