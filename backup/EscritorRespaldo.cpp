@@ -156,27 +156,52 @@ bool Verdadero(const ValorCampo& v) {
   return core::Es_Numerico(t) && t.toDouble() != 0;
 }
 
-// Sixteen bytes from `p` are copied to `d` (which has room for them) and the count of those before
-// the first apostrophe, carriage return or byte above ASCII is returned, at most `n`. Past the
-// text's end (n < 16) nothing is read: the last bytes are taken through a copy, so that no read
-// leaves the text.
-inline int Comunes_De_Bloque(const unsigned char* p, qsizetype n, char* d) {
-#if defined(__SSE2__)
-  __m128i x;
-  if (n >= 16) {
-    x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+// The n bytes from `p` (0 < n < 16) copied to `d`, in two moves that may overlap.
+inline void Copia_Corta(char* d, const unsigned char* p, qsizetype n) {
+  if (n >= 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
   } else {
-    alignas(16) unsigned char resto[16] = {};
-    std::memcpy(resto, p, size_t(n));
-    x = _mm_load_si128(reinterpret_cast<const __m128i*>(resto));
+    d[0] = char(p[0]);
+    d[n / 2] = char(p[n / 2]);
+    d[n - 1] = char(p[n - 1]);
   }
-  const __m128i aparte =
-      _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
-  unsigned marcas = unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
-  if (n < 16) marcas |= 1u << n;
-  return marcas == 0 ? 16 : __builtin_ctz(marcas);
-#else
+}
+
+// Up to sixteen bytes from `p` are copied to `d` (which has room for sixteen) and the count of
+// those before the first apostrophe, carriage return or byte above ASCII is returned, at most `n`.
+// Only the text is read: its `antes` bytes before `p` and its `n` from `p`. Its last bytes are
+// looked at in the sixteen that end where it ends, or one by one in a text shorter than that: a
+// copy to a block of sixteen, read back at once, waited on the copy every time.
+inline int Comunes_De_Bloque(const unsigned char* p, qsizetype n, qsizetype antes, char* d) {
+#if defined(__SSE2__)
+  auto marcas = [](__m128i x) {
+    const __m128i aparte =
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\'')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+    return unsigned(_mm_movemask_epi8(_mm_or_si128(x, aparte)));
+  };
+  if (n >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
+    const unsigned m = marcas(x);
+    return m == 0 ? 16 : __builtin_ctz(m);
+  }
+  if (antes + n >= 16) {
+    const unsigned m =
+        (marcas(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (16 - n)) | (1u << n);
+    Copia_Corta(d, p, n);
+    return __builtin_ctz(m);
+  }
+#endif
   int k = 0;
   const int tope = n < 16 ? int(n) : 16;
   while (k < tope && p[k] < 0x80 && p[k] != '\'' && p[k] != '\r') {
@@ -184,7 +209,6 @@ inline int Comunes_De_Bloque(const unsigned char* p, qsizetype n, char* d) {
     ++k;
   }
   return k;
-#endif
 }
 
 // A text between apostrophes, each of its own written twice; `recorta` drops carriage returns
@@ -203,7 +227,7 @@ bool AgregaTextoUtf8(BuferRespaldo& b, QByteArrayView t, bool recorta, QString* 
   while (i < j) {
     // Sixteen bytes at a time up to the first byte that needs more than a copy: in a report's
     // texts, most often an accented letter.
-    const int comunes = Comunes_De_Bloque(p + i, j - i, d);
+    const int comunes = Comunes_De_Bloque(p + i, j - i, i, d);
     d += comunes;
     i += comunes;
     if (i >= j) break;
@@ -608,14 +632,42 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   if (!e.filtro.isEmpty()) donde += QStringLiteral(" AND ") + e.filtro;
   const QString lista = e.columnas.isEmpty() ? QStringLiteral("*") : e.columnas;
   QString consulta = QStringLiteral("SELECT ") + lista + donde;
-  // The count line goes before the rows: the index counts them, and finds their first and last
-  // row, without reading the table. The rows go in the order they were stored, which a restore
-  // keeps, so that a restored report writes the same file again. When no other row lies between
-  // the first and the last, they are read as they lie in the table: through the index, every row
-  // was sought in the table, where rows stored in another order than the index's took pages out
-  // of the cache that the next row needed again.
+  // The count line goes before the rows. The rows go in the order they were stored, which a
+  // restore keeps, so that a restored report writes the same file again.
   qint64 cuenta = 0, primera = 0, ultima = 0;
-  {
+  // A table that holds this report's rows alone (a file of one establishment and one year, the
+  // usual one) is read whole, in the order its rows lie: its first and its last row in the order
+  // of the key's index say so, and the table counts its rows from its pages, without visiting
+  // each row. Counted through the index, every row of the report was visited once more before
+  // it was read.
+  bool todas = false;
+  if (e.filtro.isEmpty()) {
+    QString orden = e.campoClave, ordenInverso = e.campoClave + QStringLiteral(" DESC");
+    if (e.PorNra()) {
+      orden += QStringLiteral(", ") + e.campoAnio;
+      ordenInverso += QStringLiteral(", ") + e.campoAnio + QStringLiteral(" DESC");
+    }
+    // Whether the table's row at one end of that order is the report's: 1 or 0.
+    auto extremo = [&](const QString& orden) {
+      return QStringLiteral("(SELECT COUNT(*)") + donde +
+             QStringLiteral(" AND _rowid_ = (SELECT _rowid_ FROM ") + e.tabla + QStringLiteral(" ORDER BY ") +
+             orden + QStringLiteral(" LIMIT 1))");
+    };
+    db::Lectura n =
+        base_.Lee(QStringLiteral("SELECT ") + extremo(orden) + QStringLiteral(" + ") + extremo(ordenInverso) +
+                      QStringLiteral(", (SELECT COUNT(*) FROM ") + e.tabla + QLatin1Char(')'),
+                  valores + valores);
+    if (n.Siguiente() && n.Entero(0) == 2) {
+      todas = true;
+      cuenta = n.Entero(1);
+    }
+  }
+  if (todas) {
+    donde = QStringLiteral(" FROM ") + e.tabla;
+    valores.clear();
+    consulta = QStringLiteral("SELECT ") + lista + donde;
+  } else {
+    // The index counts the report's rows, and finds their first and last, without reading the table.
     db::Lectura n = base_.Lee(QStringLiteral("SELECT COUNT(*), MIN(_rowid_), MAX(_rowid_)") + donde, valores);
     if (n.Siguiente()) {
       cuenta = n.Entero(0);
@@ -628,9 +680,12 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
   } else {
     // A restore stores the transfers from the file's last line to its first: they are listed
     // last stored first, so that they come back in their order.
-    const QString orden =
-        MismoNombre(e.tabla, "TRANSFEREN") ? QStringLiteral(" ORDER BY _rowid_ DESC") : QStringLiteral(" ORDER BY _rowid_");
-    if (cuenta > 0 && ultima - primera + 1 == cuenta) {
+    const QString orden = MismoNombre(e.tabla, "TRANSFEREN") ? QStringLiteral(" ORDER BY _rowid_ DESC")
+                                                             : QStringLiteral(" ORDER BY _rowid_");
+    // When no other row lies between the report's first and last, they are read as they lie in
+    // the table: through the index, every row was sought in the table, where rows stored in
+    // another order than the index's took pages out of the cache that the next row needed again.
+    if (!todas && cuenta > 0 && ultima - primera + 1 == cuenta) {
       consulta = QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM ") + e.tabla +
                  QStringLiteral(" NOT INDEXED WHERE _rowid_ BETWEEN ? AND ?") + orden;
       valores = QVariantList{primera, ultima};
@@ -646,7 +701,8 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
     if (cuenta > 0) Aviso(Separador_Respaldo());
     Aviso(lineaCuenta);
   } else if (cuenta > 0) {
-    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") + e.tabla);
+    Aviso(QStringLiteral("Respaldando ") + QString::number(cuenta) + QStringLiteral(" datos en tabla: ") +
+          e.tabla);
   }
   if (cuenta == 0) return;
 

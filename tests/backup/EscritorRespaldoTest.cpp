@@ -80,23 +80,31 @@ TEST(ValorRespaldo, TextosLargosConCaracteresEspecialesEnCadaLugar) {
                                 QStringLiteral("Ω"),  // Ω has no byte in the code page: '?'
                                 // Letters of Latin-1 in a row, longer than a block of sixteen
                                 // bytes, so that one of them straddles every block boundary.
-                                QStringLiteral("ñáéíóúÑÁÉÍÓÚüÜ¿¡çÇ"), QStringLiteral("é'"), QStringLiteral("ç\r"),
-                                QStringLiteral("a\u00A0b"),    // the no-break space: C2 A0
+                                QStringLiteral("ñáéíóúÑÁÉÍÓÚüÜ¿¡çÇ"), QStringLiteral("é'"),
+                                QStringLiteral("ç\r"),
+                                QStringLiteral("a\u00A0b"),   // the no-break space: C2 A0
                                 QStringLiteral("a\u0085b")};  // a control character of Latin-1
-  for (const QString& e : especiales)
-    for (int lugar = 0; lugar <= 40; ++lugar)
-      for (const bool clasificacion : {false, true}) {
-        const QString texto = base.left(lugar) + e + base.mid(lugar, 20);
-        // The rule, character by character: carriage returns dropped (not in the classification
-        // block), each apostrophe twice, every character in the code page.
-        QString esperado = texto;
-        if (!clasificacion) esperado.remove(QLatin1Char('\r'));
-        esperado.replace(QLatin1Char('\''), QLatin1String("''"));
-        esperado = u'\'' + sys::Decodifica_1252(sys::Codifica_1252(esperado)) + u'\'';
-        const QString escrito = clasificacion ? Valor_Respaldo_Clasificacion(texto, db::dbText)
-                                              : Valor_Respaldo(texto, db::dbMemo);
-        EXPECT_EQ(escrito, esperado) << texto.toStdString() << (clasificacion ? " (clasificación)" : "");
-      }
+  // Each special text at every place of a long text, and of every short one (shorter than a
+  // block of sixteen bytes, and as long as one).
+  QStringList textos;
+  for (const QString& e : especiales) {
+    for (int lugar = 0; lugar <= 40; ++lugar) textos << base.left(lugar) + e + base.mid(lugar, 20);
+    for (int largo = 0; largo <= 16; ++largo)
+      for (int lugar = 0; lugar <= largo; ++lugar)
+        textos << base.left(lugar) + e + base.mid(lugar, largo - lugar);
+  }
+  for (const QString& texto : textos)
+    for (const bool clasificacion : {false, true}) {
+      // The rule, character by character: carriage returns dropped (not in the classification
+      // block), each apostrophe twice, every character in the code page.
+      QString esperado = texto;
+      if (!clasificacion) esperado.remove(QLatin1Char('\r'));
+      esperado.replace(QLatin1Char('\''), QLatin1String("''"));
+      esperado = u'\'' + sys::Decodifica_1252(sys::Codifica_1252(esperado)) + u'\'';
+      const QString escrito =
+          clasificacion ? Valor_Respaldo_Clasificacion(texto, db::dbText) : Valor_Respaldo(texto, db::dbMemo);
+      EXPECT_EQ(escrito, esperado) << texto.toStdString() << (clasificacion ? " (clasificación)" : "");
+    }
 }
 
 // The writer encodes a text straight from the bytes the database holds, and any other value (or
@@ -158,8 +166,8 @@ QStringList Lineas_Esperadas(const EntradaRespaldo& e, const QString& donde, con
       columnas << f.Name();
       vals << Valor_Respaldo(f.Value(), f.Type());
     }
-    esperadas << QStringLiteral("Insert Into ") + e.tabla + u'(' + columnas.join(u',') + QStringLiteral(") Values(") +
-                     vals.join(u',') + QStringLiteral(");");
+    esperadas << QStringLiteral("Insert Into ") + e.tabla + u'(' + columnas.join(u',') +
+                     QStringLiteral(") Values(") + vals.join(u',') + QStringLiteral(");");
   }
   return esperadas;
 }
@@ -472,13 +480,41 @@ TEST_F(EscritorRespaldoTest, UnaTablaGrandeSeEscribeValorPorValor) {
   EscritorRespaldo escritor;
   escritor.Respalda_Tabla(b, nodos);
 
-  const QString esperado =
-      Lineas_Esperadas(nodos, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave}).join(QStringLiteral("\r\n")) +
-      QStringLiteral("\r\n");
+  const QString esperado = Lineas_Esperadas(nodos, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave})
+                               .join(QStringLiteral("\r\n")) +
+                           QStringLiteral("\r\n");
   const QByteArray escrito = b.data();
   ASSERT_GT(escrito.size(), 2 * 1024 * 1024) << "the table spans several written blocks";
   EXPECT_EQ(escrito, sys::Codifica_1252(esperado));
   EXPECT_TRUE(escrito.contains("'Ca?'")) << "the bytes that are no UTF-8 read as the engine reads them";
+}
+
+// `e`'s block written on its own against what it must hold: its count line and the insert lines
+// of the rows `donde` selects, in their stored order.
+void Comprueba_Bloque(const EntradaRespaldo& e, const QString& donde, const QVariantList& valores, int filas,
+                      const std::string& caso) {
+  QBuffer b;
+  b.open(QIODevice::WriteOnly);
+  EscritorRespaldo escritor;
+  escritor.Respalda_Tabla(b, e);
+  QStringList escritas =
+      sys::Decodifica_1252(b.data().constData(), b.data().size()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(escritas.takeLast(), QString()) << caso;
+  const QStringList esperadas = Lineas_Esperadas(e, donde, valores);
+  ASSERT_EQ(esperadas.size(), filas) << caso;
+  if (!e.titulo.isEmpty()) {
+    ASSERT_GE(escritas.size(), 2) << caso;
+    escritas.removeFirst();
+    EXPECT_EQ(escritas.takeFirst(), QStringLiteral("$%1 Registros para ").arg(filas) + e.titulo) << caso;
+  }
+  EXPECT_EQ(escritas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString()) << caso;
+}
+
+EntradaRespaldo Entrada(const char* tabla) {
+  for (const EntradaRespaldo& e : Lista_Respaldo(false))
+    if (e.tabla == QLatin1String(tabla)) return e;
+  ADD_FAILURE() << tabla << " no está en la lista del respaldo";
+  return {};
 }
 
 // A block holds the report's rows and no other, in the order they were stored, whether they lie
@@ -489,13 +525,15 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
   const QString otroNra = QStringLiteral("NRA0000000002");
   const auto nodo = [&](const QString& clave, int i) {
     // Stored in the other order than their index's (by diagram, descending here).
-    Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, ?, ?, ?)"),
+    Ejecuta(QStringLiteral(
+                "INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, ?, ?, ?)"),
             {clave, 100 - i, i, QStringLiteral("Nodo %1").arg(i)});
   };
   const auto telefono = [&](const QString& nra, const QString& anio, int i) {
-    Ejecuta(QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
-                           "VALUES (?, ?, '1', ?, ?)"),
-            {nra, i % 2 ? QStringLiteral("A") : QStringLiteral("M"), QStringLiteral("5555-%1").arg(i), anio});
+    Ejecuta(
+        QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                       "VALUES (?, ?, '1', ?, ?)"),
+        {nra, i % 2 ? QStringLiteral("A") : QStringLiteral("M"), QStringLiteral("5555-%1").arg(i), anio});
   };
   // NODOS: the report's rows in one stretch between another report's; TELEFONO: the report's
   // rows mixed with those of another year and of another establishment.
@@ -508,26 +546,74 @@ TEST_F(EscritorRespaldoTest, UnBloqueTomaSoloLasFilasDelReporte) {
     else
       telefono(i % 2 ? otroNra : kNra, i % 2 ? QStringLiteral("2012") : QStringLiteral("2011"), i);
   }
+  Comprueba_Bloque(Entrada("NODOS"), QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave}, 5, "NODOS");
+  Comprueba_Bloque(Entrada("TELEFONO"), QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"),
+                   {kNra}, 6, "TELEFONO");
+}
 
-  for (const EntradaRespaldo& e : Lista_Respaldo(false)) {
-    if (e.tabla != u"NODOS" && e.tabla != u"TELEFONO") continue;
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    EscritorRespaldo escritor;
-    escritor.Respalda_Tabla(b, e);
-    QStringList escritas = sys::Decodifica_1252(b.data().constData(), b.data().size()).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(escritas.takeLast(), QString());
-    QStringList esperadas =
-        e.tabla == u"NODOS"
-            ? Lineas_Esperadas(e, QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave})
-            : Lineas_Esperadas(e, QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"), {kNra});
-    ASSERT_EQ(esperadas.size(), e.tabla == u"NODOS" ? 5 : 6);
-    if (!e.titulo.isEmpty()) {
-      ASSERT_GE(escritas.size(), 2);
-      escritas.removeFirst();
-      EXPECT_EQ(escritas.takeFirst(), QStringLiteral("$6 Registros para ") + e.titulo);
+// A table that holds the report's rows alone is read whole, and one other row anywhere in it (a
+// key or a year that sorts before the report's or after it, a row without a key) keeps the
+// block to the report's rows: the same lines either way.
+TEST_F(EscritorRespaldoTest, UnaTablaSoloDelReporteYUnaFilaAjenaEnCadaLugar) {
+  struct Caso {
+    const char* nombre;
+    QVariant clave;  // of the row that is not the report's; invalid for none
+    QVariant anio;   // its year, for the table selected by NRA and year
+    int lugar;       // where among the report's rows it is stored
+    bool hueco;      // a row of the report deleted, so that the rowids have a gap
+  };
+  const Caso casos[] = {
+      {"solo el reporte", QVariant(), QVariant(), 0, false},
+      {"solo el reporte, con un hueco", QVariant(), QVariant(), 0, true},
+      {"clave que va antes, al principio", QStringLiteral("aaa0012012"), QStringLiteral("2012"), 0, false},
+      {"clave que va antes, al final", QStringLiteral("aaa0012012"), QStringLiteral("2012"), 6, false},
+      {"clave que va después, en medio", QStringLiteral("zzz9992012"), QStringLiteral("2012"), 3, true},
+      {"clave que va después, al principio", QStringLiteral("zzz9992012"), QStringLiteral("2012"), 0, false},
+      {"sin clave", QVariant(QMetaType(QMetaType::QString)), QStringLiteral("2012"), 6, false},
+      {"año anterior", QVariant(), QStringLiteral("2011"), 6, false},
+      {"año siguiente", QVariant(), QStringLiteral("2013"), 0, false},
+  };
+  for (const Caso& c : casos) {
+    Ejecuta(QStringLiteral("DELETE FROM NODOS"));
+    Ejecuta(QStringLiteral("DELETE FROM TELEFONO"));
+    // The report's rows are stored in another order than their index's (by diagram and by
+    // type of person, descending).
+    for (int i = 0; i < 6; ++i) {
+      if (c.lugar == i && (c.clave.isValid() || c.anio.isValid())) {
+        if (c.clave.isValid())
+          Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left) VALUES (?, 1, 99)"),
+                  {c.clave});
+        Ejecuta(QStringLiteral(
+                    "INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                    "VALUES (?, 'M', '1', 'ajeno', ?)"),
+                {c.clave.isValid() ? c.clave : QVariant(kNra), c.anio});
+      }
+      Ejecuta(QStringLiteral(
+                  "INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left, nodo_Text) VALUES (?, ?, ?, ?)"),
+              {kClave, 100 - i, i, QStringLiteral("Nodo %1").arg(i)});
+      Ejecuta(
+          QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                         "VALUES (?, ?, '1', ?, '2012')"),
+          {kNra, i < 3 ? QStringLiteral("Z") : QStringLiteral("A"), QStringLiteral("5555-%1").arg(i)});
     }
-    EXPECT_EQ(escritas.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString()) << e.tabla.toStdString();
+    if (c.lugar == 6 && (c.clave.isValid() || c.anio.isValid())) {
+      if (c.clave.isValid())
+        Ejecuta(QStringLiteral("INSERT INTO NODOS (nodo_clve_sis, nodo_diag, nodo_Left) VALUES (?, 1, 99)"),
+                {c.clave});
+      Ejecuta(
+          QStringLiteral("INSERT INTO TELEFONO (ident_pgral, tipo_persona, tipo_telefono, numero, ctcd_anio) "
+                         "VALUES (?, 'M', '1', 'ajeno', ?)"),
+          {c.clave.isValid() ? c.clave : QVariant(kNra), c.anio});
+    }
+    if (c.hueco) {
+      Ejecuta(QStringLiteral("DELETE FROM NODOS WHERE nodo_Left = 2"));
+      Ejecuta(QStringLiteral("DELETE FROM TELEFONO WHERE numero = '5555-2'"));
+    }
+    const int filas = c.hueco ? 5 : 6;
+    Comprueba_Bloque(Entrada("NODOS"), QStringLiteral(" WHERE nodo_clve_sis = ?"), {kClave}, filas,
+                     std::string("NODOS, ") + c.nombre);
+    Comprueba_Bloque(Entrada("TELEFONO"), QStringLiteral(" WHERE ident_pgral = ? AND ctcd_anio = '2012'"),
+                     {kNra}, filas, std::string("TELEFONO, ") + c.nombre);
   }
 }
 
@@ -678,7 +764,8 @@ TEST_F(EscritorRespaldoTest, UnDiscoQueTomaParteDelArchivoEsUnDiscoLleno) {
   EXPECT_EQ(r.falla, db::FallaArchivo::Lleno) << r.descripcion.toStdString();
   EXPECT_EQ(r.archivo, anterior);
   // The backup window's details show this line: the program's words, not the system's English.
-  EXPECT_EQ(r.descripcion.toStdString(), "Error de E/S en dispositivo: no hay espacio suficiente en el disco");
+  EXPECT_EQ(r.descripcion.toStdString(),
+            "Error de E/S en dispositivo: no hay espacio suficiente en el disco");
   // The writer's working file goes on a failure, as before; nothing is left beside it.
   EXPECT_FALSE(QFile::exists(anterior));
   EXPECT_EQ(QDir(disco.Ruta()).entryList(QDir::Files), QStringList{});
