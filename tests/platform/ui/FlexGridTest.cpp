@@ -315,14 +315,14 @@ TEST_F(FlexGridTest, UnManejadorDeKeyPressPuedeCambiarODescartarLaTecla) {
 
 // A form wires its handlers to the grid as member functions; a key typed on the grid reaches
 // them, with KeyDown before KeyPress and KeyUp last.
-class FormaDePrueba : public QWidget {
+class VentanaConGrid : public QWidget {
  public:
-  FormaDePrueba() {
+  VentanaConGrid() {
     mshGrid = new FlexGrid(this);
     mshGrid->Move(0, 0, 4500, 3000);
-    connect(mshGrid, &FlexGrid::KeyDown, this, &FormaDePrueba::mshGrid_KeyDown);
-    connect(mshGrid, &FlexGrid::KeyPress, this, &FormaDePrueba::mshGrid_KeyPress);
-    connect(mshGrid, &FlexGrid::KeyUp, this, &FormaDePrueba::mshGrid_KeyUp);
+    connect(mshGrid, &FlexGrid::KeyDown, this, &VentanaConGrid::mshGrid_KeyDown);
+    connect(mshGrid, &FlexGrid::KeyPress, this, &VentanaConGrid::mshGrid_KeyPress);
+    connect(mshGrid, &FlexGrid::KeyUp, this, &VentanaConGrid::mshGrid_KeyUp);
   }
   FlexGrid* mshGrid;
   QStringList vistos;
@@ -334,7 +334,7 @@ class FormaDePrueba : public QWidget {
 };
 
 TEST(FlexGridForma, UnaTeclaEscritaEnElGridLlegaAlManejadorDeLaForma) {
-  FormaDePrueba forma;
+  VentanaConGrid forma;
   forma.show();
   QApplication::setActiveWindow(&forma);
   forma.mshGrid->SetFocus();
