@@ -421,9 +421,14 @@ TEST_P(ListaDeCadaVentana, EnterEnUnaListaDeMarcasEligeLaResaltadaYUnaVaciaDiceP
           real::Tecla(Qt::Key_Return);
         else
           real::Escribe(tecla);
-        ListaDeDialogo abierta;
-        Hasta([&] { return forma && (abierta = Dialogo_Abierto(emergentes, Emergentes_Visibles(forma))).lista; },
-              2000);
+        // A list opens while the program handles the key: once the X server has handled the key and
+        // the program every event it brought, a cell that opened none opens none later.
+        if (!Sincroniza()) {
+          ADD_FAILURE() << donde << ": el programa no terminó de atender la tecla";
+          break;
+        }
+        const ListaDeDialogo abierta =
+            forma ? Dialogo_Abierto(emergentes, Emergentes_Visibles(forma)) : ListaDeDialogo{};
         if (!abierta.lista || !forma) {
           if (grid) Restablece(forma, *grid, fila, c, texto, emergentes);
           break;
