@@ -6,9 +6,9 @@
 // are found by walking the form registry and each window's controls and the editor each grid
 // column opens, so a window added later is covered as it is registered.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <cstdio>
+#include <ctime>
 
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/ComboBox.h"
@@ -23,9 +23,18 @@ namespace zqv::pruebas {
 namespace {
 
 constexpr int kLargoPegado = 40000;
-// What a paste of that length may take on a busy machine: filtered once and inserted in one edit
-// it takes a fraction of a second; typed key by key it took over a minute.
+// The processor time a paste of that length may take: filtered once and inserted in one edit it
+// takes a second or two; typed key by key it took over a minute. The program's processor time,
+// not the time waited: on a busy two-core machine, with a dozen tests beside it, the same paste
+// waited 21 s for its share of the processors.
 constexpr qint64 kLimitePegadoMs = 20000;
+
+// The processor time the test program (the program under test with it) has taken, in ms.
+qint64 Procesador_Ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // A box without a length of its own, or a combo that takes typing, that holds the focus.
 struct Pegable {
@@ -95,17 +104,16 @@ class PegadoLargo : public ProgramaEnVentanas, public ::testing::WithParamInterf
     ASSERT_TRUE(portapapeles.Copia(copiado));
     p.Fija(QString());
     const qsizetype mensajes = servicio->Mensajes().size();
-    QElapsedTimer reloj;
-    reloj.start();
+    const qint64 antes = Procesador_Ms();
     // Tecla returns once the program has handled the key and all that came of it.
     real::Tecla(Qt::Key_V, Qt::ControlModifier);
-    const qint64 ms = reloj.elapsed();
+    const qint64 ms = Procesador_Ms() - antes;
     if (!p.w) return;
     ++revisados;
     masLento = std::max(masLento, ms);
-    std::printf("  %s: %lld ms\n", donde.c_str(), (long long)ms);
-    EXPECT_LT(ms, kLimitePegadoMs) << donde << ": el pegado de " << kLargoPegado << " caracteres tardó " << ms
-                                   << " ms";
+    std::printf("  %s: %lld ms de procesador\n", donde.c_str(), (long long)ms);
+    EXPECT_LT(ms, kLimitePegadoMs) << donde << ": el pegado de " << kLargoPegado << " caracteres tomó " << ms
+                                   << " ms de procesador";
     const QString queda = p.Texto();
     const bool dijo = servicio->Mensajes().size() > mensajes;
     if (queda.compare(copiado, Qt::CaseInsensitive) == 0) {
@@ -155,7 +163,8 @@ class PegadoLargo : public ProgramaEnVentanas, public ::testing::WithParamInterf
     for (QWidget* w : forma->findChildren<QWidget*>())
       // A box placed outside its window's visible area (a cell editor parked there) is no box a
       // user can click; a combo's edit field is the combo's.
-      if (Para_Pegar(w).w == w && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty()) cajas << w;
+      if (Para_Pegar(w).w == w && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty())
+        cajas << w;
     for (const QPointer<QWidget>& w : cajas) {
       if (!forma || !forma->Cargada()) return;
       if (!w || !w->isVisible() || !w->isEnabled()) continue;
@@ -171,19 +180,24 @@ class PegadoLargo : public ProgramaEnVentanas, public ::testing::WithParamInterf
 };
 
 TEST_P(PegadoLargo, UnPegadoLargoEntraEnteroOSeRechazaDeUnaVez) {
-  if (const QString falta = portapapeles.Falta(); !falta.isEmpty()) ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
+  if (const QString falta = portapapeles.Falta(); !falta.isEmpty())
+    ZQV_FALTA_HERRAMIENTA(falta.toStdString().c_str());
   const QString nombre = GetParam();
   Con_Ventana(nombre, [&](QPointer<ui::Forma> forma) {
     for (const QPointer<ui::FlexGrid>& grid : Hijos<ui::FlexGrid>(*forma))
       if (forma && grid && grid->isVisible()) Recorre_Grid(forma, *grid);
     if (forma && forma->Cargada()) Recorre_Cajas(forma);
     RecordProperty("pegados", revisados);
-    std::printf("%s: %d pegados, el más lento %lld ms\n", qPrintable(nombre), revisados, (long long)masLento);
+    std::printf("%s: %d pegados, el más lento %lld ms de procesador\n", qPrintable(nombre), revisados,
+                (long long)masLento);
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Registro, PegadoLargo, ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Registro, PegadoLargo,
+                         ::testing::ValuesIn(ProgramaEnVentanas::Ventanas_Del_Programa()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                           return info.param.toStdString();
+                         });
 
 }  // namespace
 }  // namespace zqv::pruebas
