@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kLargoPegado = 40000;
 // The processor time a paste of that length may take: filtered once and inserted in one edit it
-// takes a second or two; typed key by key it took over a minute. The program's processor time,
-// not the time waited: on a busy two-core machine, with a dozen tests beside it, the same paste
-// waited 21 s for its share of the processors.
+// takes up to about six seconds (the longest, into a box of table 2.2's grid); typed key by key
+// it took over a minute. The program's processor time, not the time waited: on a busy two-core
+// machine, with a dozen tests beside it, that paste waited 21 s for its share of the processors.
 constexpr qint64 kLimitePegadoMs = 20000;
 
 // The processor time the test program (the program under test with it) has taken, in ms.
