@@ -653,13 +653,15 @@ void EscritorRespaldo::Bloque(const EntradaRespaldo& e) {
              QStringLiteral(" AND _rowid_ = (SELECT _rowid_ FROM ") + e.tabla + QStringLiteral(" ORDER BY ") +
              orden + QStringLiteral(" LIMIT 1))");
     };
-    db::Lectura n =
-        base_.Lee(QStringLiteral("SELECT ") + extremo(orden) + QStringLiteral(" + ") + extremo(ordenInverso) +
-                      QStringLiteral(", (SELECT COUNT(*) FROM ") + e.tabla + QLatin1Char(')'),
-                  valores + valores);
-    if (n.Siguiente() && n.Entero(0) == 2) {
+    // The table is counted only when both ends are the report's: otherwise the block is counted
+    // through the index below, and the table's count would be work thrown away.
+    db::Lectura n = base_.Lee(QStringLiteral("SELECT CASE WHEN ") + extremo(orden) + QStringLiteral(" + ") +
+                                  extremo(ordenInverso) + QStringLiteral(" = 2 THEN (SELECT COUNT(*) FROM ") +
+                                  e.tabla + QStringLiteral(") END"),
+                              valores + valores);
+    if (n.Siguiente() && n.ClaseDe(0) != db::Lectura::Clase::Nulo) {
       todas = true;
-      cuenta = n.Entero(1);
+      cuenta = n.Entero(0);
     }
   }
   if (todas) {

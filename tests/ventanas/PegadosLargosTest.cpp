@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <cstdio>
-#include <ctime>
 
+#include "bench/comun/Crecimiento.h"
 #include "core/ui/RegistroFormas.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FlexGrid.h"
@@ -30,11 +30,7 @@ constexpr int kLargoPegado = 40000;
 constexpr qint64 kLimitePegadoMs = 20000;
 
 // The processor time the test program (the program under test with it) has taken, in ms.
-qint64 Procesador_Ms() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
+qint64 Procesador_Ms() { return qint64(banco::Cpu_Propio() * 1000); }
 
 // A box without a length of its own, or a combo that takes typing, that holds the focus.
 struct Pegable {
